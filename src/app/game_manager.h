@@ -1,0 +1,108 @@
+// The application object: one GameManager holds all of the app's state and logic. Its
+// members are defined in the folder of the subsystem that owns them (catalogue/, encounter/,
+// app/, ads/). Button actions and mostrarMensaje are public; everything else is private.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "adsdk/ads_sdk.h"
+#include "catalogue/enemy_record.h"
+#include "engine/application.h"
+#include "engine/behaviour.h"
+#include "engine/random.h"
+#include "engine/routine.h"
+#include "engine/scene.h"
+#include "encounter/encounter_types.h"
+
+class GameManager final : public engine::Behaviour {
+ public:
+  GameManager(engine::Scene& scene, engine::Application& application, engine::Random& random,
+              engine::RoutineRunner& routines, adsdk::AdsSdk& ads);
+
+  // Set in the scene before the engine calls start().
+  engine::SceneObject* canvasInicio = nullptr;                // start screen
+  engine::SceneObject* canvasEncounter = nullptr;             // encounter form
+  engine::SceneObject* canvasResultadosEncuentros = nullptr;  // results screen
+  engine::SceneObject* canvasMensaje = nullptr;               // message box
+  engine::SceneObject* canvasAboutUs = nullptr;               // about screen
+  engine::SceneObject* contenedorEnemigos = nullptr;          // card container
+  engine::SceneObject* enemigo = nullptr;                     // card template
+
+  // Encounter generator: the request, the message box, clearing and generating again.
+  void calcularEncuentros();
+  void mostrarMensaje(std::string_view cad);
+  void cerrarMensaje();
+  void clearOpciones();
+  void reloadEncounters();
+  void cerrarEncuentros();
+
+  // App shell: moving between screens, the about screen, the store page, quitting.
+  void abrirEncounter();
+  void cerrarEncounterCalculator();
+  void abrirAboutUs();
+  void cerrarAboutUs();
+  void aboutUS();
+  void cerrarApp();
+
+ private:
+  friend class GameManagerTestAccess;  // tests drive the private stages directly
+
+  // The start-up sequence; the engine calls it once, when the scene starts.
+  void start() override;
+
+  // ---- Creature catalogue (catalogue/) ----
+  void inicializarEnemigos();
+
+  // ---- Encounter generator (encounter/) ----
+  encounter::Budget encounterBudget(std::int32_t partySize, std::int32_t partyLevel,
+                                    std::int32_t difficultyIndex) const;
+  double averagePartyLevel(std::int32_t partySize, std::int32_t partyLevel) const;
+  double encounterCr(double apl, std::int32_t difficultyIndex) const;
+  std::int32_t experienciaXcr(double cr) const;
+  std::int32_t experienciaPosicion(std::int32_t x) const;
+  std::int32_t experiencString(std::optional<std::string_view> cad) const;
+  std::int32_t parseFormNumber(std::string_view text, std::int32_t defaultValue) const;
+
+  bool comprobarPertenencias(std::string_view code);
+  bool comprobarResultadoParcial(const catalogue::EnemyRecord& record);
+  encounter::CandidatesByCr buildCandidates();
+
+  const encounter::GroupPattern& drawGroupPattern(std::int32_t maxEnemies);
+  std::int32_t spendXpBudget(const encounter::GroupPattern& pattern, std::int32_t xpBudget,
+                             const encounter::CandidatesByCr& candidatesByCr);
+  const catalogue::CrBucket& bucketFor(std::int32_t xpShare, const encounter::CandidatesByCr& candidatesByCr);
+  catalogue::RecordRef drawFrom(const catalogue::CrBucket& bucket);
+  void addSingle(const catalogue::RecordRef& record, std::int32_t& totalXp);
+  void addFixedGroup(const catalogue::RecordRef& record, std::int32_t n, std::string_view suffix,
+                     std::int32_t& totalXp);
+  void addGrowingGroup(const catalogue::RecordRef& record, std::int32_t n, std::int32_t xpBudget,
+                       std::int32_t& totalXp);
+
+  void buildResultCards();
+  void removeResultCards();
+
+  // ---- Advertising (ads/) ----
+  void RequestBanner();
+  void RequestInterstitial();
+  engine::Routine mostrarAds2();
+  engine::Routine mostrarAds();
+
+  // Collaborators, given by the engine.
+  engine::Scene& scene_;
+  engine::Application& application_;
+  engine::Random& random_;
+  engine::RoutineRunner& routines_;
+  adsdk::AdsSdk& ads_;
+
+  // State.
+  std::unique_ptr<catalogue::CrBuckets> listaEnemies;  // absent until the catalogue is built
+  std::vector<catalogue::RecordRef> resultados;
+  std::int32_t numEncuentros = 0;
+  std::shared_ptr<adsdk::BannerView> bannerView;
+  std::shared_ptr<adsdk::InterstitialAd> interstitial;
+};

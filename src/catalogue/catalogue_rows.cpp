@@ -1,0 +1,47 @@
+#include "catalogue/catalogue_rows.h"
+
+#include <array>
+#include <vector>
+
+namespace catalogue {
+namespace {
+
+// Each rows/ file is one run of slots, one row per line in field order.
+constexpr Row kSlots000To084[] = {
+#include "catalogue/rows/slots_000_084.inc"
+};
+// ROWS 085-166
+// ROWS 167-260
+// ROWS 261-341
+// ROWS 342-415
+// ROWS 416-524
+// ROWS 525-600
+// ROWS 601-655
+
+constexpr RowRun kRuns[] = {
+    {0, kSlots000To084},
+    // RUN 085-166
+    // RUN 167-260
+    // RUN 261-341
+    // RUN 342-415
+    // RUN 416-524
+    // RUN 525-600
+    // RUN 601-655
+};
+
+std::vector<Row> concatenate() {
+  std::vector<Row> table;
+  for (const RowRun& run : kRuns) table.insert(table.end(), run.rows.begin(), run.rows.end());
+  return table;
+}
+
+}  // namespace
+
+std::span<const RowRun> rowRuns() { return kRuns; }
+
+std::span<const Row> catalogueRows() {
+  static const std::vector<Row> table = concatenate();
+  return table;
+}
+
+}  // namespace catalogue
