@@ -195,7 +195,7 @@ const PlacedValue kPlacedValues[] = {
     {Field::subtype, "technological", {7}},
     {Field::subtype, "reptoid,shapechanger", {21}},
     {Field::subtype, "goblinoid,native", {82}},
-    {Field::subtype, "subtype:technological,", {18, 22, 63}},
+    {Field::subtype, "subtype:technological,", {18, 22}},
     {Field::subtype, "subtype:skittermander,", {2, 46}},
     {Field::subtype, "subtype:elebrian,", {4}},
     {Field::subtype, "subtype:native,", {36, 53}},
