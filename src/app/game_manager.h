@@ -59,6 +59,10 @@ class GameManager final : public engine::Behaviour {
   void inicializarEnemigos();
 
   // ---- Encounter generator (encounter/) ----
+  // One attempt of a request: returns when the request is over (a success, or no difficulty
+  // chosen) and throws when the attempt failed.
+  void runAttempt();
+
   encounter::Budget encounterBudget(std::int32_t partySize, std::int32_t partyLevel,
                                     std::int32_t difficultyIndex) const;
   double averagePartyLevel(std::int32_t partySize, std::int32_t partyLevel) const;
@@ -68,15 +72,19 @@ class GameManager final : public engine::Behaviour {
   std::int32_t experiencString(std::optional<std::string_view> cad) const;
   std::int32_t parseFormNumber(std::string_view text, std::int32_t defaultValue) const;
 
-  bool comprobarPertenencias(std::string_view code);
-  bool comprobarResultadoParcial(const catalogue::EnemyRecord& record);
-  encounter::CandidatesByCr buildCandidates();
+  // The form's filters are read once per attempt and every record is tested against that reading.
+  encounter::FormFilter readFormFilter() const;
+  bool comprobarPertenencias(std::string_view code, const encounter::FormFilter& form) const;
+  bool comprobarResultadoParcial(const catalogue::EnemyRecord& record,
+                                 const encounter::FormFilter& form) const;
+  encounter::CandidatesByCr buildCandidates() const;
 
   const encounter::GroupPattern& drawGroupPattern(std::int32_t maxEnemies);
   std::int32_t spendXpBudget(const encounter::GroupPattern& pattern, std::int32_t xpBudget,
                              const encounter::CandidatesByCr& candidatesByCr);
-  const catalogue::CrBucket& bucketFor(std::int32_t xpShare, const encounter::CandidatesByCr& candidatesByCr);
-  catalogue::RecordRef drawFrom(const catalogue::CrBucket& bucket);
+  const encounter::CandidateList& bucketFor(std::int32_t xpShare,
+                                            const encounter::CandidatesByCr& candidatesByCr) const;
+  const catalogue::RecordRef& drawFrom(const encounter::CandidateList& bucket);
   void addSingle(const catalogue::RecordRef& record, std::int32_t& totalXp);
   void addFixedGroup(const catalogue::RecordRef& record, std::int32_t n, std::string_view suffix,
                      std::int32_t& totalXp);

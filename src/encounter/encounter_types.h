@@ -1,6 +1,9 @@
 // Types that pass between the stages of one encounter request.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "catalogue/enemy_record.h"
@@ -18,7 +21,23 @@ struct Budget {
 // One group pattern: one to three positive counts.
 using GroupPattern = std::vector<std::int32_t>;
 
+// One CR bucket of an attempt: the catalogue's own records that passed the filters, in
+// catalogue order. It points into the catalogue's buckets, which outlive every attempt and
+// never change, so an attempt neither copies nor shares ownership of a record.
+using CandidateList = std::vector<const catalogue::RecordRef*>;
+
 // The CR buckets of one attempt, with only the records that pass the form's filters.
-using CandidatesByCr = catalogue::CrBuckets;
+using CandidatesByCr = std::array<CandidateList, catalogue::kCrSlotCount>;
+
+// The number of filter drop-downs (size, creature type, environment, planet) after the difficulty.
+inline constexpr std::size_t kFilterCount = 4;
+
+// The encounter form's filters as one attempt reads them: for each filter drop-down that is set,
+// its option's text lower-cased (none when it stands at its no-filter entry), and for each
+// toggle the form holds, in scene order, whether it is on.
+struct FormFilter {
+  std::array<std::optional<std::string>, kFilterCount> wantedLowered;
+  std::vector<bool> sourceTogglesOn;
+};
 
 }  // namespace encounter

@@ -1,0 +1,76 @@
+// The creature filters: which catalogue records the form allows in one attempt.
+#include <array>
+#include <string_view>
+
+#include "app/game_manager.h"
+#include "encounter/lowered_match.h"
+#include "encounter/scene_lookup.h"
+#include "engine/culture.h"
+
+namespace {
+
+// Toggle k of the form stands for source book k.
+constexpr std::array<std::string_view, 12> kSourceCodes{
+    "AA", "AA2", "AA3", "AA4", "PW", "DS", "AIT", "SS", "DF", "AS", "TTC", "TDA",
+};
+
+// Drop-downs 1 to 4 filter on these record fields.
+constexpr std::array<catalogue::Field, encounter::kFilterCount> kFilteredFields{
+    catalogue::Field::size, catalogue::Field::creatureType, catalogue::Field::environment,
+    catalogue::Field::planet};
+
+}  // namespace
+
+encounter::FormFilter GameManager::readFormFilter() const {
+  engine::SceneObject& form = encounter::present(canvasEncounter, "canvasEncounter");
+  encounter::FormFilter filter;
+  const auto dropdowns = engine::findAll<engine::Dropdown>(form);
+  for (std::size_t k = 0; k < encounter::kFilterCount; ++k) {
+    const engine::Dropdown& dropdown = *dropdowns.at(k + 1);
+    // Read even at the no-filter entry: an index that names no option fails the attempt.
+    const std::string& option = dropdown.selectedText();
+    if (dropdown.value != 0) filter.wantedLowered[k] = engine::culture::toLower(option);
+  }
+  for (const engine::Toggle* toggle : engine::findAll<engine::Toggle>(form)) {
+    filter.sourceTogglesOn.push_back(toggle->isOn);
+  }
+  return filter;
+}
+
+bool GameManager::comprobarPertenencias(std::string_view code, const encounter::FormFilter& form) const {
+  for (std::size_t k = 0; k < kSourceCodes.size(); ++k) {
+    // A form with fewer toggles fails here for every code that no earlier toggle accepted.
+    if (form.sourceTogglesOn.at(k) && code == kSourceCodes[k]) return true;
+  }
+  return false;
+}
+
+bool GameManager::comprobarResultadoParcial(const catalogue::EnemyRecord& record,
+                                            const encounter::FormFilter& form) const {
+  // The tests only read, so stopping at the first that fails gives the same answer as running all.
+  if (!comprobarPertenencias(record[catalogue::Field::sourceCode], form)) return false;
+  for (std::size_t k = 0; k < encounter::kFilterCount; ++k) {
+    const auto& wanted = form.wantedLowered[k];
+    if (wanted && !encounter::lowersTo(record[kFilteredFields[k]], *wanted)) return false;
+  }
+  return true;
+}
+
+encounter::CandidatesByCr GameManager::buildCandidates() const {
+  if (!listaEnemies) throw std::out_of_range("the catalogue's CR buckets do not exist");
+  encounter::CandidatesByCr candidatesByCr;
+  // The form is read when the first record is tested, so a form that fails the test fails the
+  // build there, and a catalogue without records never reads it.
+  std::optional<encounter::FormFilter> form;
+  for (std::size_t slot = 0; slot < listaEnemies->size(); ++slot) {
+    const catalogue::CrBucket& bucket = (*listaEnemies)[slot];
+    encounter::CandidateList& list = candidatesByCr[slot];
+    for (const catalogue::RecordRef& record : bucket) {
+      if (!form) form = readFormFilter();
+      if (!comprobarResultadoParcial(*record, *form)) continue;
+      if (list.empty()) list.reserve(bucket.size());
+      list.push_back(&record);
+    }
+  }
+  return candidatesByCr;
+}
