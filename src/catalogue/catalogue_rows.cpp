@@ -15,7 +15,9 @@ constexpr Row kSlots000To084[] = {
 // ROWS 261-341
 // ROWS 342-415
 // ROWS 416-524
-// ROWS 525-600
+constexpr Row kSlots525To600[] = {
+#include "catalogue/rows/slots_525_600.inc"
+};
 // ROWS 601-655
 
 constexpr RowRun kRuns[] = {
@@ -25,7 +27,7 @@ constexpr RowRun kRuns[] = {
     // RUN 261-341
     // RUN 342-415
     // RUN 416-524
-    // RUN 525-600
+    {525, kSlots525To600},
     // RUN 601-655
 };
 
