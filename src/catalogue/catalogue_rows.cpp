@@ -18,7 +18,9 @@ constexpr Row kSlots000To084[] = {
 constexpr Row kSlots525To600[] = {
 #include "catalogue/rows/slots_525_600.inc"
 };
-// ROWS 601-655
+constexpr Row kSlots601To655[] = {
+#include "catalogue/rows/slots_601_655.inc"
+};
 
 constexpr RowRun kRuns[] = {
     {0, kSlots000To084},
@@ -28,7 +30,7 @@ constexpr RowRun kRuns[] = {
     // RUN 342-415
     // RUN 416-524
     {525, kSlots525To600},
-    // RUN 601-655
+    {601, kSlots601To655},
 };
 
 std::vector<Row> concatenate() {
