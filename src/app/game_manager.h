@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,8 @@ class GameManager final : public engine::Behaviour {
 
   // ---- Creature catalogue (catalogue/) ----
   void inicializarEnemigos();
+  // The same build over the given rows instead of the built-in table; they must outlive the records.
+  void inicializarEnemigos(std::span<const catalogue::Row> rows);
 
   // ---- Encounter generator (encounter/) ----
   // One attempt of a request: returns when the request is over (a success, or no difficulty
