@@ -1,5 +1,6 @@
 // The creature filters: which catalogue records the form allows in one attempt.
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "app/game_manager.h"
@@ -13,6 +14,24 @@ namespace {
 constexpr std::array<std::string_view, 12> kSourceCodes{
     "AA", "AA2", "AA3", "AA4", "PW", "DS", "AIT", "SS", "DF", "AS", "TTC", "TDA",
 };
+
+// Every source code is at most three characters long. Packed with its length into one number, a
+// code is compared with all twelve by integer comparisons, which keeps the test of 656 records
+// cheap; a longer text packs to a number no code has.
+constexpr std::uint32_t kNotACode = 0xFFFFFFFFu;
+constexpr std::uint32_t packCode(std::string_view code) {
+  if (code.size() > 3) return kNotACode;
+  std::uint32_t packed = static_cast<std::uint32_t>(code.size()) << 24;
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    packed |= static_cast<std::uint32_t>(static_cast<unsigned char>(code[i])) << (8 * i);
+  }
+  return packed;
+}
+constexpr std::array<std::uint32_t, kSourceCodes.size()> kPackedSourceCodes = [] {
+  std::array<std::uint32_t, kSourceCodes.size()> packed{};
+  for (std::size_t k = 0; k < kSourceCodes.size(); ++k) packed[k] = packCode(kSourceCodes[k]);
+  return packed;
+}();
 
 // Drop-downs 1 to 4 filter on these record fields.
 constexpr std::array<catalogue::Field, encounter::kFilterCount> kFilteredFields{
@@ -38,9 +57,10 @@ encounter::FormFilter GameManager::readFormFilter() const {
 }
 
 bool GameManager::comprobarPertenencias(std::string_view code, const encounter::FormFilter& form) const {
-  for (std::size_t k = 0; k < kSourceCodes.size(); ++k) {
+  const std::uint32_t packed = packCode(code);
+  for (std::size_t k = 0; k < kPackedSourceCodes.size(); ++k) {
     // A form with fewer toggles fails here for every code that no earlier toggle accepted.
-    if (form.sourceTogglesOn.at(k) && code == kSourceCodes[k]) return true;
+    if (form.sourceTogglesOn.at(k) && packed == kPackedSourceCodes[k]) return true;
   }
   return false;
 }
