@@ -21,8 +21,8 @@ void GameManager::inicializarEnemigos(std::span<const catalogue::Row> rows) {
   // Table and rows: one new record per row, in slot order. It lives only for this build.
   const std::vector<catalogue::RecordRef> enemyCatalogue = catalogue::buildRecords(rows);
 
-  // New, empty buckets replace the old ones before anything can fail, so a build that stops
-  // later never leaves the previous run's records behind.
+  // The new, empty buckets replace the old ones before the form is looked up, so a build that
+  // stops there or later never leaves the previous run's records behind.
   listaEnemies = std::make_unique<catalogue::CrBuckets>();
 
   // Looked up once; this list serves the whole build.
