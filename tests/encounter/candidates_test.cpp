@@ -25,6 +25,8 @@ struct Candidates : ::testing::Test {
                            row("Charlie", "1", "AA2", "large", "humanoid", "urban", "any"),
                            row("Delta", "25", "TDA", "colossal", "dragon", "any", "Apostae"),
                            row("Echo", "1/3", "DS", "tiny", "construct", "urban", "any"),
+                           row("Longer Source", "1", "AA44"),
+                           row("Shorter Source", "1", "A"),
                        });
   }
 
