@@ -14,7 +14,9 @@ constexpr Row kSlots000To084[] = {
 // ROWS 167-260
 // ROWS 261-341
 // ROWS 342-415
-// ROWS 416-524
+constexpr Row kSlots416To524[] = {
+#include "catalogue/rows/slots_416_524.inc"
+};
 constexpr Row kSlots525To600[] = {
 #include "catalogue/rows/slots_525_600.inc"
 };
@@ -28,7 +30,7 @@ constexpr RowRun kRuns[] = {
     // RUN 167-260
     // RUN 261-341
     // RUN 342-415
-    // RUN 416-524
+    {416, kSlots416To524},
     {525, kSlots525To600},
     {601, kSlots601To655},
 };

@@ -1,0 +1,382 @@
+// The run of slots 416 to 524: the whole source block "AA3", checked against the facts the
+// catalogue is known to hold: names and pages in slot order, the page order with its one
+// exception, the rows that share a page, the common texts, the value counts, the values only
+// this run holds, the telling rows and the five names it shares with the core block.
+// Every failure names the slot and field that is wrong.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "catalogue/catalogue_rows.h"
+#include "catalogue/enemy_record.h"
+
+namespace {
+
+using catalogue::Field;
+using catalogue::Row;
+
+constexpr std::size_t kFirstSlot = 416;
+constexpr std::size_t kRowCount = 109;
+constexpr std::size_t kEndSlot = kFirstSlot + kRowCount;
+
+std::span<const Row> runRows() {
+  for (const catalogue::RowRun& run : catalogue::rowRuns())
+    if (run.firstSlot == kFirstSlot) return run.rows;
+  return {};
+}
+
+// The row of any catalogue slot, if the run that holds it is present yet.
+std::optional<Row> rowOfSlot(std::size_t slot) {
+  for (const catalogue::RowRun& run : catalogue::rowRuns())
+    if (slot >= run.firstSlot && slot < run.firstSlot + run.rows.size())
+      return run.rows[slot - run.firstSlot];
+  return std::nullopt;
+}
+
+std::string where(std::size_t slot, Field field) {
+  return "slot " + std::to_string(slot) + " field " + std::to_string(static_cast<std::size_t>(field));
+}
+
+// Challenge ratings as numbers, so that two rows of one page can be ordered by CR.
+double crValue(std::string_view crText) { return crText == "1/2" ? 0.5 : std::stod(std::string(crText)); }
+
+int pageNumber(std::string_view pageRef) { return std::stoi(std::string(pageRef)); }
+
+// One page, with the names of its rows in slot order. Page "8" appears twice: "Defrex Juvenile"
+// stands after "Defrex" of page "12".
+struct Page {
+  std::string_view pageRef;
+  std::vector<std::string_view> names;
+};
+const Page kPages[] = {
+    {"6", {"Animated Lictor Hellknight Plate", "Animated Lashunta Mind Mail III"}},
+    {"8", {"Brenneri Sage", "Brenneri Ambassador"}},
+    {"10", {"Cephalume"}},
+    {"12", {"Defrex"}},
+    {"8", {"Defrex Juvenile"}},
+    {"14", {"Dessamar Imago", "Dessamar Theurgist"}},
+    {"16", {"Diaspora Wyrm", "Diaspora Wyrm Sage"}},
+    {"18", {"Diatha", "Diatha Elder"}},
+    {"20", {"Dirindi Monster Hunter", "Dirindi Fabulist"}},
+    {"22", {"Mature Adult Horacalcum Dragon"}},
+    {"24", {"Time Eater", "Drift Architect"}},
+    {"26", {"Driftdead", "Driftdead Amalgam"}},
+    {"28", {"Dromada", "Dromada Vigilant"}},
+    {"30", {"Equinoxian Periastra", "Equinoxian Apastra"}},
+    {"32", {"Espraksa", "Espraksa Performer"}},
+    {"34", {"Ferrofluid Ooze", "Ferrofluid Magneto-Cluster"}},
+    {"36", {"Flayer Leech", "Flayer Leech Effigy"}},
+    {"38", {"Formian Queen"}},
+    {"42", {"Neutronium Golem"}},
+    {"44", {"Hobkins Gremlin", "Hobkins Gremlin Malefactor"}},
+    {"48", {"Hanakan Attendant", "Soulstone Hunter"}},
+    {"50", {"Hortus", "Hortinarch"}},
+    {"52", {"Hound of Tindalos", "Thing From Beyond Time"}},
+    {"54", {"Ijtikri", "Ijtikri Commando"}},
+    {"56", {"Irokiroi", "Oshirokiroi"}},
+    {"58", {"Izalguun Hunter", "Izalguun Healer"}},
+    {"60", {"Jinsul Warrior", "Jinsul Base Comander"}},
+    {"62", {"Tsukumogami", "Chinjugami"}},
+    {"64", {"Kothama", "Kothama Ascendant"}},
+    {"66", {"Living Hologram"}},
+    {"68", {"Albedo Lucandrian", "Perigean Lucandrian"}},
+    {"70", {"Lurker in Light", "Lightweaver"}},
+    {"72", {"Morlamaw", "Morlamaw Mayor"}},
+    {"74", {"Oracle of Oras"}},
+    {"76", {"Paraforan Fragment", "Paraforan"}},
+    {"78", {"Philosopher Worm", "Philosopher Worm Teleologarch"}},
+    {"80", {"Quantum Slime"}},
+    {"82", {"Raxilite Researcher", "Raxilite Bioengineer"}},
+    {"84", {"Rendalairn"}},
+    {"86", {"Guardian Robot", "Keeper Robot"}},
+    {"88", {"Rogue Hover Drone", "Rogue Combat Drone"}},
+    {"90", {"Sazaron Scholar", "Sazaron Sage"}},
+    {"92", {"Shakaltastar-Guardian"}},
+    {"94", {"Shatori Analyst", "Shatori Theorist"}},
+    {"96", {"Shimreen Worker", "Shimreen Warrior"}},
+    {"98", {"Skreesire", "Skreeling"}},
+    {"100", {"Spathinae Guard", "Spathinae Explorer"}},
+    {"102", {"Iridia", "Aspecna"}},
+    {"104", {"Stridermander", "Stridermander Tyrant"}},
+    {"106", {"Swarm Dissolver", "Swarm Xersk"}},
+    {"108", {"Tekenki"}},
+    {"112", {"Telia", "Telia Raconteur"}},
+    {"114", {"Thorgothrel"}},
+    {"116", {"Time Dimensional"}},
+    {"118", {"Tripod"}},
+    {"120", {"Troll", "Void Troll"}},
+    {"122", {"Tzitzimitl"}},
+    {"124", {"Valkyrie"}},
+    {"126", {"Varculak Marauder", "Varculak Noble"}},
+    {"128", {"Vorthuul"}},
+    {"130", {"Vracinea"}},
+    {"132", {"Weaponized Devil-In-A-Box", "Weaponized Gamedroid"}},
+    {"134", {"Wolliped", "Alural War Wolliped"}},
+    {"136", {"Yithian", "Yithian Elder"}},
+};
+
+// The one row that breaks the page order, and the one page whose higher CR comes first.
+constexpr std::size_t kOutOfPageOrderSlot = 422;
+constexpr std::string_view kHigherCrFirstPage = "98";
+
+// The six texts every row of the run shares.
+const std::pair<Field, std::string_view> kCommonTexts[] = {
+    {Field::role, "-"},
+    {Field::raceClass, "-"},
+    {Field::subtype, "subtype:-,"},
+    {Field::climate, "-"},
+    {Field::organization, "organization: solitary,"},
+    {Field::sourceCode, "AA3"},
+};
+
+using Counts = std::map<std::string_view, int>;
+const std::pair<Field, Counts> kCounts[] = {
+    {Field::crText, {{"1/2", 6}, {"1", 5},  {"2", 7},  {"3", 7},  {"4", 10}, {"5", 10}, {"6", 6},
+                     {"7", 6},   {"8", 6},  {"9", 5},  {"10", 5}, {"11", 4}, {"12", 6}, {"13", 5},
+                     {"14", 5},  {"15", 4}, {"16", 4}, {"17", 4}, {"18", 2}, {"19", 1}, {"25", 1}}},
+    {Field::size,
+     {{"diminutive", 1},
+      {"tiny", 5},
+      {"small", 11},
+      {"medium", 50},
+      {"large", 28},
+      {"huge", 7},
+      {"gargantuan", 5},
+      {"colossal", 2}}},
+    {Field::creatureType,
+     {{"aberration", 7},
+      {"animal", 6},
+      {"construct", 13},
+      {"dragon", 1},
+      {"fey", 6},
+      {"humanoid", 15},
+      {"magical beast", 8},
+      {"monstrous humanoid", 20},
+      {"ooze", 4},
+      {"outsider", 14},
+      {"plant", 6},
+      {"undead", 6},
+      {"vermin", 3}}},
+    {Field::alignment,
+     {{"N", 44}, {"NE", 17}, {"LN", 15}, {"CE", 9}, {"NG", 8}, {"CG", 7}, {"CN", 6}, {"LG", 2}, {"LE", 1}}},
+    {Field::environment,
+     {{"any", 82},
+      {"land", 5},
+      {"mountains", 4},
+      {"forest", 3},
+      {"urban", 3},
+      {"vacuum", 3},
+      {"cold aquatic", 2},
+      {"lunar", 2},
+      {"sky", 2},
+      {"water", 2},
+      {"underground", 1}}},
+    {Field::planet, {{"any", 50},        {"Drift", 8},
+                     {"Arkanen", 4},     {"Vesk-2", 4},
+                     {"Arniselle", 2},   {"Ash'Akan", 2},
+                     {"Castrovel", 2},   {"Croban V", 2},
+                     {"Diaspora", 2},    {"Extraplanar", 2},
+                     {"Izalraan", 2},    {"Koshoria", 2},
+                     {"Nchak", 2},       {"Neeroon", 2},
+                     {"Osoro", 2},       {"Perdure", 2},
+                     {"Pygos", 2},       {"Raxil", 2},
+                     {"Shimrinsara", 2}, {"Triaxus", 2},
+                     {"Varturan", 2},    {"Vesk-3", 2},
+                     {"Vesk-7", 2},      {"Accara IV", 1},
+                     {"Daimalko", 1},    {"Dimension of Time", 1},
+                     {"Gothra", 1},      {"Luminar", 1}}},
+};
+
+// Values that no slot outside this run holds.
+const std::pair<Field, std::string_view> kOwnValues[] = {
+    {Field::crText, "25"},          {Field::sourceCode, "AA3"},
+    {Field::planet, "Accara IV"},   {Field::planet, "Arkanen"},
+    {Field::planet, "Arniselle"},   {Field::planet, "Ash'Akan"},
+    {Field::planet, "Croban V"},    {Field::planet, "Dimension of Time"},
+    {Field::planet, "Extraplanar"}, {Field::planet, "Gothra"},
+    {Field::planet, "Izalraan"},    {Field::planet, "Koshoria"},
+    {Field::planet, "Luminar"},     {Field::planet, "Neeroon"},
+    {Field::planet, "Osoro"},       {Field::planet, "Perdure"},
+    {Field::planet, "Pygos"},       {Field::planet, "Raxil"},
+    {Field::planet, "Varturan"},    {Field::planet, "Vesk-2"},
+    {Field::planet, "Vesk-7"},
+};
+
+Row aa3Row(std::string_view name, std::string_view crText, std::string_view alignment, std::string_view size,
+           std::string_view creatureType, std::string_view environment, std::string_view planet,
+           std::string_view pageRef) {
+  return {name,         crText,       "-",         "-",    alignment, size,
+          creatureType, "subtype:-,", environment, planet, "-",       "organization: solitary,",
+          "AA3",        pageRef};
+}
+
+// The telling rows, all fourteen fields.
+const std::map<std::size_t, Row> kTellingRows = {
+    {416, aa3Row("Animated Lictor Hellknight Plate", "5", "N", "medium", "construct", "any", "any", "6")},
+    {420, aa3Row("Cephalume", "2", "NG", "medium", "aberration", "any", "Luminar", "10")},
+    {421, aa3Row("Defrex", "11", "N", "large", "animal", "forest", "Vesk-2", "12")},
+    {422, aa3Row("Defrex Juvenile", "7", "N", "large", "animal", "forest", "Vesk-2", "8")},
+    {434, aa3Row("Driftdead", "2", "NE", "medium", "undead", "any", "Drift", "26")},
+    {468, aa3Row("Living Hologram", "8", "CE", "medium", "construct", "any", "any", "66")},
+    {483, aa3Row("Rendalairn", "25", "N", "colossal", "construct", "any", "any", "84")},
+    {490, aa3Row("Shakaltastar-Guardian", "7", "NG", "medium", "humanoid", "any", "Accara IV", "92")},
+    {495, aa3Row("Skreesire", "7", "NE", "large", "aberration", "mountains", "any", "98")},
+    {496, aa3Row("Skreeling", "3", "NE", "small", "aberration", "mountains", "any", "98")},
+    {508, aa3Row("Thorgothrel", "8", "LE", "large", "ooze", "any", "Gothra", "114")},
+    {509, aa3Row("Time Dimensional", "14", "N", "large", "outsider", "any", "Dimension of Time", "116")},
+    {518, aa3Row("Vracinea", "4", "N", "large", "plant", "forest", "Castrovel", "130")},
+};
+
+// The five names that also stand in the core block: core slot and slot of this run.
+const std::pair<std::size_t, std::size_t> kTwins[] = {
+    {48, 434}, {67, 496}, {91, 518}, {153, 495}, {174, 468}};
+
+// The fields in which the two records of one name agree, so that they land in the same CR
+// bucket and pass the four drop-down filters together.
+constexpr Field kTwinFields[] = {Field::name,         Field::crText,      Field::alignment, Field::size,
+                                 Field::creatureType, Field::environment, Field::planet};
+
+class Aa3Run : public ::testing::Test {
+ protected:
+  std::span<const Row> rows = runRows();
+
+  void SetUp() override { ASSERT_EQ(rows.size(), kRowCount) << "run starting at slot " << kFirstSlot; }
+
+  std::string_view at(std::size_t slot, Field field) const { return rows[slot - kFirstSlot][field]; }
+};
+
+TEST_F(Aa3Run, NamesAndPagesStandInSlotOrder) {
+  std::size_t slot = kFirstSlot;
+  for (const Page& page : kPages) {
+    for (const std::string_view name : page.names) {
+      ASSERT_LT(slot, kEndSlot);
+      EXPECT_EQ(at(slot, Field::name), name) << where(slot, Field::name);
+      EXPECT_EQ(at(slot, Field::pageRef), page.pageRef) << where(slot, Field::pageRef);
+      ++slot;
+    }
+  }
+  EXPECT_EQ(slot, kEndSlot);
+}
+
+// Even pages "6" to "136" in ascending numeric order, 63 of them, each page's rows together;
+// slot 422 alone steps back, to page "8".
+TEST_F(Aa3Run, PagesAscendWithTheOneExceptionOfSlot422) {
+  std::set<int> pages;
+  int previous = 0;
+  for (std::size_t slot = kFirstSlot; slot < kEndSlot; ++slot) {
+    const int page = pageNumber(at(slot, Field::pageRef));
+    EXPECT_EQ(page % 2, 0) << where(slot, Field::pageRef);
+    EXPECT_GE(page, 6) << where(slot, Field::pageRef);
+    EXPECT_LE(page, 136) << where(slot, Field::pageRef);
+    pages.insert(page);
+    if (slot == kOutOfPageOrderSlot) {
+      EXPECT_LT(page, previous) << where(slot, Field::pageRef);
+      EXPECT_GT(pageNumber(at(slot + 1, Field::pageRef)), previous) << where(slot + 1, Field::pageRef);
+      continue;  // the page order goes on from the row before it
+    }
+    EXPECT_GE(page, previous) << where(slot, Field::pageRef);
+    previous = page;
+  }
+  EXPECT_EQ(pages.size(), 63u);
+}
+
+// Two consecutive rows of one page share their planet, and the lower CR comes first, except on
+// page "98", where "Skreesire" precedes "Skreeling".
+TEST_F(Aa3Run, RowsOfOnePageSharePlanetAndAscendInCr) {
+  int sharedPages = 0;
+  for (std::size_t slot = kFirstSlot + 1; slot < kEndSlot; ++slot) {
+    const std::string_view page = at(slot, Field::pageRef);
+    if (page != at(slot - 1, Field::pageRef)) continue;
+    ++sharedPages;
+    EXPECT_EQ(at(slot, Field::planet), at(slot - 1, Field::planet)) << where(slot, Field::planet);
+    const double earlier = crValue(at(slot - 1, Field::crText));
+    const double later = crValue(at(slot, Field::crText));
+    if (page == kHigherCrFirstPage)
+      EXPECT_GT(earlier, later) << where(slot, Field::crText);
+    else
+      EXPECT_LT(earlier, later) << where(slot, Field::crText);
+  }
+  EXPECT_EQ(sharedPages, 45);
+}
+
+TEST_F(Aa3Run, EveryRowHoldsTheCommonTexts) {
+  for (std::size_t slot = kFirstSlot; slot < kEndSlot; ++slot)
+    for (const auto& [field, text] : kCommonTexts) EXPECT_EQ(at(slot, field), text) << where(slot, field);
+}
+
+TEST_F(Aa3Run, ValueCountsOfTheRun) {
+  for (const auto& [field, expected] : kCounts) {
+    Counts counts;
+    for (const Row& row : rows) ++counts[row[field]];
+    EXPECT_EQ(counts, expected) << "field " << field;
+  }
+  const auto bothAny = std::count_if(rows.begin(), rows.end(), [](const Row& row) {
+    return row[Field::environment] == "any" && row[Field::planet] == "any";
+  });
+  EXPECT_EQ(bothAny, 39) << "environment and planet both \"any\"";
+}
+
+TEST_F(Aa3Run, TellingRowsHoldAllFourteenFields) {
+  for (const auto& [slot, expected] : kTellingRows)
+    for (std::size_t field = 0; field < catalogue::kFieldCount; ++field)
+      EXPECT_EQ(at(slot, static_cast<Field>(field)), expected[field])
+          << where(slot, static_cast<Field>(field));
+}
+
+TEST_F(Aa3Run, ItsOwnValuesStandInNoOtherRun) {
+  for (const catalogue::RowRun& run : catalogue::rowRuns()) {
+    if (run.firstSlot == kFirstSlot) continue;
+    for (std::size_t i = 0; i < run.rows.size(); ++i)
+      for (const auto& [field, value] : kOwnValues)
+        EXPECT_NE(run.rows[i][field], value) << where(run.firstSlot + i, field);
+  }
+}
+
+// Checked for each core twin whose run is already in the table.
+TEST_F(Aa3Run, NamesSharedWithTheCoreBlockAgreeInCrAndEveryFilteredField) {
+  for (const auto& [coreSlot, slot] : kTwins) {
+    const std::optional<Row> core = rowOfSlot(coreSlot);
+    if (!core) continue;
+    for (const Field field : kTwinFields)
+      EXPECT_EQ(at(slot, field), (*core)[field]) << where(slot, field) << " against slot " << coreSlot;
+    EXPECT_EQ((*core)[Field::sourceCode], "DS") << where(coreSlot, Field::sourceCode);
+  }
+}
+
+// The size filter's "colossal" candidates across the catalogue count on this run holding two,
+// at CR "19" and "25"; "fine" is left to other runs.
+TEST_F(Aa3Run, ColossalRowsAreAtCrNineteenAndTwentyFive) {
+  std::map<std::size_t, std::string_view> colossal;
+  for (std::size_t slot = kFirstSlot; slot < kEndSlot; ++slot) {
+    if (at(slot, Field::size) == "colossal") colossal[slot] = at(slot, Field::crText);
+    EXPECT_NE(at(slot, Field::size), "fine") << where(slot, Field::size);
+  }
+  const std::map<std::size_t, std::string_view> expected = {{483, "25"}, {513, "19"}};
+  EXPECT_EQ(colossal, expected);
+}
+
+TEST_F(Aa3Run, TextsAreTrimmedPlainAsciiAndNeverEmpty) {
+  for (std::size_t slot = kFirstSlot; slot < kEndSlot; ++slot) {
+    for (std::size_t f = 0; f < catalogue::kFieldCount; ++f) {
+      const Field field = static_cast<Field>(f);
+      const std::string_view text = at(slot, field);
+      ASSERT_FALSE(text.empty()) << where(slot, field);
+      EXPECT_NE(text.front(), ' ') << where(slot, field);
+      EXPECT_NE(text.back(), ' ') << where(slot, field);
+      EXPECT_EQ(text.find("  "), std::string_view::npos) << where(slot, field);
+      EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f; }))
+          << where(slot, field);
+    }
+  }
+}
+
+}  // namespace
