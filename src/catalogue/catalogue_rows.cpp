@@ -12,7 +12,9 @@ constexpr Row kSlots000To084[] = {
 };
 // ROWS 085-166
 // ROWS 167-260
-// ROWS 261-341
+constexpr Row kSlots261To341[] = {
+#include "catalogue/rows/slots_261_341.inc"
+};
 // ROWS 342-415
 constexpr Row kSlots416To524[] = {
 #include "catalogue/rows/slots_416_524.inc"
@@ -28,7 +30,7 @@ constexpr RowRun kRuns[] = {
     {0, kSlots000To084},
     // RUN 085-166
     // RUN 167-260
-    // RUN 261-341
+    {261, kSlots261To341},
     // RUN 342-415
     {416, kSlots416To524},
     {525, kSlots525To600},
