@@ -15,7 +15,9 @@ constexpr Row kSlots000To084[] = {
 constexpr Row kSlots261To341[] = {
 #include "catalogue/rows/slots_261_341.inc"
 };
-// ROWS 342-415
+constexpr Row kSlots342To415[] = {
+#include "catalogue/rows/slots_342_415.inc"
+};
 constexpr Row kSlots416To524[] = {
 #include "catalogue/rows/slots_416_524.inc"
 };
@@ -31,7 +33,7 @@ constexpr RowRun kRuns[] = {
     // RUN 085-166
     // RUN 167-260
     {261, kSlots261To341},
-    // RUN 342-415
+    {342, kSlots342To415},
     {416, kSlots416To524},
     {525, kSlots525To600},
     {601, kSlots601To655},

@@ -1,0 +1,399 @@
+// The run of slots 342 to 415: the source blocks "AS" and "TTC", checked against the facts the
+// catalogue is known to hold: names and pages in slot order, the common texts, the value counts
+// of each block, the values only this run holds, the rows known in full and the records that
+// share a name with another run. Every failure names the slot and field that is wrong.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "catalogue/catalogue_rows.h"
+#include "catalogue/enemy_record.h"
+
+namespace {
+
+using catalogue::Field;
+using catalogue::Row;
+
+constexpr std::size_t kFirstSlot = 342;
+constexpr std::size_t kFirstTtcSlot = 374;
+constexpr std::size_t kRowCount = 74;
+
+std::span<const Row> runRows() {
+  for (const catalogue::RowRun& run : catalogue::rowRuns())
+    if (run.firstSlot == kFirstSlot) return run.rows;
+  return {};
+}
+
+// Any slot of the catalogue, looked up in whichever run holds it; nothing when that run is missing.
+const Row* rowAt(std::size_t slot) {
+  for (const catalogue::RowRun& run : catalogue::rowRuns())
+    if (slot >= run.firstSlot && slot < run.firstSlot + run.rows.size())
+      return &run.rows[slot - run.firstSlot];
+  return nullptr;
+}
+
+std::string where(std::size_t slot, Field field) {
+  return "slot " + std::to_string(slot) + " field " + std::to_string(static_cast<std::size_t>(field));
+}
+
+// One volume of a source block: its pages and names in slot order, the n-th name on the n-th page.
+struct Volume {
+  std::string_view sourceCode;
+  int volume;
+  std::vector<int> pages;
+  std::vector<std::string_view> names;
+};
+const std::vector<int> kEveryPage = {55, 56, 57, 58, 59, 60, 61};
+const Volume kVolumes[] = {
+    {"AS",
+     1,
+     {55, 56, 57, 58, 59, 61},
+     {"Kaion", "Nanobot Mimic", "Statikete", "Swarm Convecyte", "Swarm Dredger", "Swarm Vorphoma"}},
+    {"AS",
+     2,
+     kEveryPage,
+     {"Feeder Fungus", "Jakkerant", "Muotta", "Scrap-Bot", "Swarm Antecursor", "Swarm Nauphage",
+      "Swarm Revulsor"}},
+    {"AS",
+     3,
+     {55, 57, 58, 59, 60},
+     {"Songtwisted", "Swarm Effigene", "Swarm Escutchide", "Thermophilic Ooze", "Troop, Swarm Dredger"}},
+    {"AS",
+     4,
+     kEveryPage,
+     {"Ashypsozdan", "Demon, Flashfire", "Stelezorn", "Stroxha", "Swarm Dramovire", "Swarm Molitera",
+      "Trinir"}},
+    {"AS",
+     5,
+     kEveryPage,
+     {"Impostor", "Mindscape Mindreaper", "Muneen", "Phychic Abomination", "Swarm Ceretoram", "Valnarum",
+      "Yotuhn"}},
+    {"TTC",
+     1,
+     {55, 56, 57, 58, 58, 60, 61},
+     {"Aanung-An", "Aerial Devil", "Barghest", "Cargo Creep", "Oni, Spirit", "Proog",
+      "Robot, Incapacitator"}},
+    {"TTC",
+     2,
+     kEveryPage,
+     {"Gray Bounter", "Kunnid", "Linyf", "Replicant Ooze", "Scouring Swarm", "Troll, Quantum",
+      "Troll Polyp"}},
+    {"TTC",
+     3,
+     kEveryPage,
+     {"Autofly Swarm", "Glacial Borer", "Megalonyxa", "Psydrake", "Reptoid", "Shadow Hopper", "Wetzelt"}},
+    {"TTC",
+     4,
+     kEveryPage,
+     {"Reptoid Host", "Keji Swarm", "Kriegakos", "Needlehawk", "Night Hag", "Threshwolf", "Zernivian"}},
+    {"TTC",
+     5,
+     kEveryPage,
+     {"Dormakhabu", "Flying Viper Eel", "Golem, Abysium", "Lawless One", "Obfuchsia", "Protean, Xiritix",
+      "Xanthos"}},
+    {"TTC",
+     6,
+     kEveryPage,
+     {"Driftlure", "Elmeshra", "Gray Shell", "Guardian Rhino", "Hungerer from the Dark", "Memory Muck",
+      "Spookfish Swarm"}},
+};
+
+// The five texts every row of the run shares.
+const std::pair<Field, std::string_view> kCommonTexts[] = {
+    {Field::role, "-"},
+    {Field::raceClass, "-"},
+    {Field::subtype, "subtype:-,"},
+    {Field::climate, "-"},
+    {Field::organization, "organization: solitary,"},
+};
+
+using Counts = std::map<std::string_view, int>;
+struct BlockCounts {
+  Field field;
+  Counts as;
+  Counts ttc;
+};
+const BlockCounts kCounts[] = {
+    {Field::crText,
+     {{"1/2", 2},
+      {"1", 1},
+      {"2", 4},
+      {"3", 3},
+      {"4", 3},
+      {"5", 5},
+      {"6", 1},
+      {"7", 1},
+      {"8", 5},
+      {"9", 1},
+      {"10", 1},
+      {"11", 3},
+      {"12", 1},
+      {"15", 1}},
+     {{"1/2", 1},
+      {"2", 3},
+      {"3", 5},
+      {"4", 6},
+      {"5", 2},
+      {"6", 4},
+      {"7", 2},
+      {"8", 3},
+      {"9", 3},
+      {"10", 2},
+      {"11", 1},
+      {"12", 4},
+      {"13", 2},
+      {"14", 3},
+      {"16", 1}}},
+    {Field::size,
+     {{"fine", 1}, {"small", 8}, {"medium", 14}, {"large", 7}, {"huge", 1}, {"gargantuan", 1}},
+     {{"fine", 1}, {"diminutive", 2}, {"tiny", 7}, {"small", 5}, {"medium", 16}, {"large", 9}, {"huge", 2}}},
+    {Field::creatureType,
+     {{"monstrous humanoid", 14},
+      {"aberration", 2},
+      {"animal", 2},
+      {"magical beast", 5},
+      {"outsider", 2},
+      {"humanoid", 2},
+      {"construct", 2},
+      {"ooze", 1},
+      {"plant", 1},
+      {"fey", 1}},
+     {{"monstrous humanoid", 2},
+      {"aberration", 8},
+      {"animal", 8},
+      {"magical beast", 3},
+      {"outsider", 6},
+      {"humanoid", 4},
+      {"construct", 3},
+      {"ooze", 3},
+      {"plant", 2},
+      {"undead", 2},
+      {"dragon", 1}}},
+    {Field::environment,
+     {{"any", 24},
+      {"urban", 2},
+      {"forest", 1},
+      {"land", 1},
+      {"mindscape", 1},
+      {"sky", 1},
+      {"warm", 1},
+      {"water", 1}},
+     {{"any", 32}, {"air", 3}, {"forest", 3}, {"aquatic", 1}, {"cold", 1}, {"vacuum", 1}, {"warm", 1}}},
+    {Field::planet,
+     {{"any", 21},
+      {"Ashypso", 2},
+      {"Chonax", 2},
+      {"Utraneus", 2},
+      {"Abyss", 1},
+      {"Astral Plane", 1},
+      {"Diaspora", 1},
+      {"Marata", 1},
+      {"Vharrine", 1}},
+     {{"any", 32},
+      {"Liavara", 2},
+      {"Aballon", 1},
+      {"Akiton", 1},
+      {"Bretheda", 1},
+      {"Drift", 1},
+      {"Jatembe Park", 1},
+      {"Maelstrom", 1},
+      {"Triaxus", 1},
+      {"Verces", 1}}},
+    {Field::sourceCode, {{"AS", 32}}, {{"TTC", 42}}},
+};
+
+const Counts kAlignments = {{"N", 30}, {"CE", 22}, {"CN", 8}, {"NE", 6}, {"LE", 4}, {"LN", 3}, {"LG", 1}};
+
+// Values that no slot outside this run holds, with the slots that hold them here.
+struct OwnValue {
+  Field field;
+  std::string_view value;
+  std::vector<std::size_t> slots;
+};
+const OwnValue kOwnValues[] = {
+    {Field::sourceCode, "AS", {}},
+    {Field::sourceCode, "TTC", {}},
+    {Field::environment, "mindscape", {368}},
+    {Field::planet, "Vharrine", {355}},
+    {Field::planet, "Astral Plane", {367}},
+    {Field::planet, "Jatembe Park", {412}},
+    {Field::planet, "Utraneus", {349, 350}},
+    {Field::planet, "Ashypso", {360, 366}},
+    {Field::planet, "Chonax", {369, 373}},
+};
+
+// The rows known in full, all fourteen fields.
+Row fullRow(std::string_view name, std::string_view crText, std::string_view alignment, std::string_view size,
+            std::string_view creatureType, std::string_view environment, std::string_view planet,
+            std::string_view sourceCode, std::string_view pageRef) {
+  return {name,         crText,       "-",         "-",    alignment, size,
+          creatureType, "subtype:-,", environment, planet, "-",       "organization: solitary,",
+          sourceCode,   pageRef};
+}
+const std::map<std::size_t, Row> kFullRows = {
+    {342, fullRow("Kaion", "2", "N", "small", "animal", "any", "Diaspora", "AS", "1 55")},
+    {349, fullRow("Jakkerant", "5", "N", "small", "magical beast", "water", "Utraneus", "AS", "2 56")},
+    {355, fullRow("Songtwisted", "5", "LE", "medium", "humanoid", "any", "Vharrine", "AS", "3 55")},
+    {360, fullRow("Ashypsozdan", "10", "N", "large", "aberration", "any", "Ashypso", "AS", "4 55")},
+    {367, fullRow("Impostor", "8", "CE", "medium", "outsider", "any", "Astral Plane", "AS", "5 55")},
+    {368, fullRow("Mindscape Mindreaper", "8", "CE", "medium", "monstrous humanoid", "mindscape", "any", "AS",
+                  "5 56")},
+    {369, fullRow("Muneen", "11", "N", "large", "magical beast", "any", "Chonax", "AS", "5 57")},
+    {374, fullRow("Aanung-An", "4", "LE", "medium", "undead", "any", "any", "TTC", "1 55")},
+    {377, fullRow("Cargo Creep", "4", "N", "medium", "aberration", "any", "any", "TTC", "1 58")},
+    {378, fullRow("Oni, Spirit", "2", "LE", "tiny", "outsider", "any", "any", "TTC", "1 58")},
+    {392, fullRow("Reptoid", "8", "NE", "medium", "humanoid", "any", "any", "TTC", "3 59")},
+    {412, fullRow("Guardian Rhino", "14", "LN", "medium", "monstrous humanoid", "any", "Jatembe Park", "TTC",
+                  "6 58")},
+};
+
+// Slots whose `crText` the run names: its lowest, "1/2", and its highest, "16".
+const std::map<std::size_t, std::string_view> kNamedCrTexts = {
+    {346, "1/2"}, {351, "1/2"}, {379, "1/2"}, {415, "16"}};
+
+// Records of other runs with a name of this run, and the fields in which the two agree.
+struct Twin {
+  std::size_t slot;
+  std::size_t twinSlot;
+  std::vector<Field> sharedFields;
+};
+const Twin kTwins[] = {
+    {342,
+     589,
+     {Field::name, Field::crText, Field::role, Field::raceClass, Field::alignment, Field::size,
+      Field::creatureType, Field::subtype, Field::environment, Field::planet, Field::climate,
+      Field::organization}},
+    {392,
+     21,
+     {Field::name, Field::raceClass, Field::size, Field::creatureType, Field::environment, Field::planet,
+      Field::climate}},
+};
+
+class AsAndTtcRun : public ::testing::Test {
+ protected:
+  std::span<const Row> rows = runRows();
+
+  void SetUp() override { ASSERT_EQ(rows.size(), kRowCount) << "run starting at slot " << kFirstSlot; }
+
+  std::string_view at(std::size_t slot, Field field) const { return rows[slot - kFirstSlot][field]; }
+
+  std::span<const Row> block(std::string_view sourceCode) const {
+    const std::size_t asRows = kFirstTtcSlot - kFirstSlot;
+    return sourceCode == "AS" ? rows.first(asRows) : rows.subspan(asRows);
+  }
+};
+
+Counts countsOf(std::span<const Row> rows, Field field) {
+  Counts counts;
+  for (const Row& row : rows) ++counts[row[field]];
+  return counts;
+}
+
+int bothAny(std::span<const Row> rows) {
+  return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const Row& row) {
+    return row[Field::environment] == "any" && row[Field::planet] == "any";
+  }));
+}
+
+TEST_F(AsAndTtcRun, NamesSourcesAndPagesStandInSlotOrder) {
+  std::size_t slot = kFirstSlot;
+  for (const Volume& volume : kVolumes) {
+    ASSERT_EQ(volume.pages.size(), volume.names.size());
+    for (std::size_t i = 0; i < volume.names.size(); ++i, ++slot) {
+      EXPECT_EQ(at(slot, Field::name), volume.names[i]) << where(slot, Field::name);
+      EXPECT_EQ(at(slot, Field::sourceCode), volume.sourceCode) << where(slot, Field::sourceCode);
+      EXPECT_EQ(at(slot, Field::pageRef),
+                std::to_string(volume.volume) + " " + std::to_string(volume.pages[i]))
+          << where(slot, Field::pageRef);
+    }
+  }
+  EXPECT_EQ(slot, kFirstSlot + kRowCount);
+}
+
+TEST_F(AsAndTtcRun, EveryRowHoldsTheCommonTexts) {
+  for (std::size_t slot = kFirstSlot; slot < kFirstSlot + kRowCount; ++slot)
+    for (const auto& [field, text] : kCommonTexts) EXPECT_EQ(at(slot, field), text) << where(slot, field);
+}
+
+TEST_F(AsAndTtcRun, ValueCountsOfEachBlock) {
+  for (const BlockCounts& expected : kCounts) {
+    EXPECT_EQ(countsOf(block("AS"), expected.field), expected.as) << "\"AS\" field " << expected.field;
+    EXPECT_EQ(countsOf(block("TTC"), expected.field), expected.ttc) << "\"TTC\" field " << expected.field;
+  }
+  EXPECT_EQ(countsOf(rows, Field::alignment), kAlignments);
+  EXPECT_EQ(bothAny(block("AS")), 16) << "environment and planet both \"any\" in \"AS\"";
+  EXPECT_EQ(bothAny(block("TTC")), 28) << "environment and planet both \"any\" in \"TTC\"";
+}
+
+TEST_F(AsAndTtcRun, RowsKnownInFullHoldAllFourteenFields) {
+  for (const auto& [slot, expected] : kFullRows)
+    for (std::size_t field = 0; field < catalogue::kFieldCount; ++field)
+      EXPECT_EQ(at(slot, static_cast<Field>(field)), expected[field])
+          << where(slot, static_cast<Field>(field));
+  for (const auto& [slot, crText] : kNamedCrTexts)
+    EXPECT_EQ(at(slot, Field::crText), crText) << where(slot, Field::crText);
+}
+
+TEST_F(AsAndTtcRun, ItsOwnValuesStandOnlyInTheirSlots) {
+  for (const OwnValue& own : kOwnValues) {
+    if (own.slots.empty()) continue;
+    std::vector<std::size_t> holders;
+    for (std::size_t slot = kFirstSlot; slot < kFirstSlot + kRowCount; ++slot)
+      if (at(slot, own.field) == own.value) holders.push_back(slot);
+    EXPECT_EQ(holders, own.slots) << own.value;
+  }
+  for (const catalogue::RowRun& run : catalogue::rowRuns()) {
+    if (run.firstSlot == kFirstSlot) continue;
+    for (std::size_t i = 0; i < run.rows.size(); ++i)
+      for (const OwnValue& own : kOwnValues)
+        EXPECT_NE(run.rows[i][own.field], own.value) << where(run.firstSlot + i, own.field);
+  }
+}
+
+// Checked against the other record whenever the run that holds it is in place: the two agree in
+// the shared fields and differ in every other one.
+TEST_F(AsAndTtcRun, NamesSharedWithOtherRunsAgreeOnlyInTheirSharedFields) {
+  for (const Twin& twin : kTwins) {
+    const Row* other = rowAt(twin.twinSlot);
+    if (other == nullptr) continue;
+    for (std::size_t f = 0; f < catalogue::kFieldCount; ++f) {
+      const Field field = static_cast<Field>(f);
+      const bool shared =
+          std::find(twin.sharedFields.begin(), twin.sharedFields.end(), field) != twin.sharedFields.end();
+      EXPECT_EQ(at(twin.slot, field) == (*other)[field], shared)
+          << where(twin.slot, field) << " against slot " << twin.twinSlot;
+    }
+  }
+}
+
+// The two "fine" rows are not constructs: the catalogue's four fine constructs stand in other runs.
+TEST_F(AsAndTtcRun, FineRowsAreNoConstructs) {
+  std::map<std::size_t, std::string_view> fine;
+  for (std::size_t slot = kFirstSlot; slot < kFirstSlot + kRowCount; ++slot)
+    if (at(slot, Field::size) == "fine") fine[slot] = at(slot, Field::creatureType);
+  EXPECT_EQ(fine, (std::map<std::size_t, std::string_view>{{344, "magical beast"}, {385, "aberration"}}));
+}
+
+TEST_F(AsAndTtcRun, TextsAreTrimmedPlainAsciiAndNeverEmpty) {
+  for (std::size_t slot = kFirstSlot; slot < kFirstSlot + kRowCount; ++slot) {
+    for (std::size_t f = 0; f < catalogue::kFieldCount; ++f) {
+      const Field field = static_cast<Field>(f);
+      const std::string_view text = at(slot, field);
+      ASSERT_FALSE(text.empty()) << where(slot, field);
+      EXPECT_NE(text.front(), ' ') << where(slot, field);
+      EXPECT_NE(text.back(), ' ') << where(slot, field);
+      EXPECT_EQ(text.find("  "), std::string_view::npos) << where(slot, field);
+      EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f; }))
+          << where(slot, field);
+    }
+  }
+}
+
+}  // namespace
