@@ -1,0 +1,3 @@
+#include "desktop/desktop_window.h"
+
+int main() { return desktop::runDesktopApp(); }

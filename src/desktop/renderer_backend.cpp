@@ -1,0 +1,27 @@
+#include "desktop/renderer_backend.h"
+
+#include <SDL.h>
+#include <backends/imgui_impl_sdlrenderer.h>
+#include <imgui.h>
+
+#include <stdexcept>
+
+namespace desktop {
+
+RendererBackend::RendererBackend(SDL_Renderer* renderer) : renderer_(renderer) {
+  if (renderer_ == nullptr || !ImGui_ImplSDLRenderer_Init(renderer_)) {
+    throw std::runtime_error("the ImGui renderer back end could not start");
+  }
+}
+
+RendererBackend::~RendererBackend() { ImGui_ImplSDLRenderer_Shutdown(); }
+
+void RendererBackend::newFrame() { ImGui_ImplSDLRenderer_NewFrame(); }
+
+void RendererBackend::render(ImDrawData* drawData) {
+  SDL_SetRenderDrawColor(renderer_, 26, 28, 36, 255);
+  SDL_RenderClear(renderer_);
+  ImGui_ImplSDLRenderer_RenderDrawData(drawData);
+}
+
+}  // namespace desktop
