@@ -373,12 +373,16 @@ TEST_F(AsAndTtcRun, NamesSharedWithOtherRunsAgreeOnlyInTheirSharedFields) {
   }
 }
 
-// The two "fine" rows are not constructs: the catalogue's four fine constructs stand in other runs.
-TEST_F(AsAndTtcRun, FineRowsAreNoConstructs) {
-  std::map<std::size_t, std::string_view> fine;
+// The two "fine" rows are two of the catalogue's four fine constructs, the ones of CR "7" and
+// "14", which a "fine" plus "construct" search finds in those two CR lists.
+TEST_F(AsAndTtcRun, FineRowsAreTheConstructsOfCrSevenAndFourteen) {
+  std::map<std::size_t, std::pair<std::string_view, std::string_view>> fine;
   for (std::size_t slot = kFirstSlot; slot < kFirstSlot + kRowCount; ++slot)
-    if (at(slot, Field::size) == "fine") fine[slot] = at(slot, Field::creatureType);
-  EXPECT_EQ(fine, (std::map<std::size_t, std::string_view>{{344, "magical beast"}, {385, "aberration"}}));
+    if (at(slot, Field::size) == "fine")
+      fine[slot] = {at(slot, Field::creatureType), at(slot, Field::crText)};
+  const std::map<std::size_t, std::pair<std::string_view, std::string_view>> expected = {
+      {343, {"construct", "7"}}, {388, {"construct", "14"}}};
+  EXPECT_EQ(fine, expected);
 }
 
 TEST_F(AsAndTtcRun, TextsAreTrimmedPlainAsciiAndNeverEmpty) {
