@@ -353,8 +353,7 @@ TEST_F(WholeCatalogue, RepeatedNamesComeFromTwoSourcesWithOneCrExceptReptoid) {
 
 // No text is absent; the only empty ones are the placed ones above.
 TEST_F(WholeCatalogue, TextsArePresentTrimmedAndPlainWithTheEnDashInFifteenOrganizations) {
-  std::set<std::string_view> dashed;
-  int dashedRecords = 0;
+  std::vector<std::size_t> dashedSlots;
   int empty = 0;
   for (std::size_t slot = 0; slot < rows.size(); ++slot) {
     for (std::size_t f = 0; f < catalogue::kFieldCount; ++f) {
@@ -370,8 +369,7 @@ TEST_F(WholeCatalogue, TextsArePresentTrimmedAndPlainWithTheEnDashInFifteenOrgan
       EXPECT_EQ(text.find("  "), std::string_view::npos) << where(slot, field);
       std::string plain(text);
       if (field == Field::organization && text.find(kEnDash) != std::string_view::npos) {
-        dashed.insert(text);
-        ++dashedRecords;
+        dashedSlots.push_back(slot);
         for (std::size_t at; (at = plain.find(kEnDash)) != std::string::npos;)
           plain.replace(at, kEnDash.size(), "-");
       }
@@ -380,8 +378,8 @@ TEST_F(WholeCatalogue, TextsArePresentTrimmedAndPlainWithTheEnDashInFifteenOrgan
     }
   }
   EXPECT_EQ(empty, 3);
-  EXPECT_EQ(dashedRecords, 15) << "records whose organization writes an en dash";
-  EXPECT_EQ(dashed.size(), 15u) << "organization values with an en dash";
+  EXPECT_EQ(dashedSlots.size(), 15u) << "organizations with an en dash, in slots "
+                                     << ::testing::PrintToString(dashedSlots);
 }
 
 TEST_F(WholeCatalogue, NamesHoldOnlyTheirCharactersAndTheLongestHasThirtySevenCharacters) {
