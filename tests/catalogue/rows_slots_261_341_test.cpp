@@ -434,11 +434,15 @@ TEST_F(AitSsDfRun, RowsKnownInFullHoldAllFourteenFields) {
 
 TEST_F(AitSsDfRun, OrganizationTextsFollowTheProseForms) {
   std::set<std::string_view> distinct;
+  std::set<std::string_view> distinctWithEnDash;
   int enDashRows = 0;
   for (std::size_t slot = kFirstSlot; slot < kFirstSlot + kRowCount; ++slot) {
     const std::string_view text = at(slot, Field::organization);
     distinct.insert(text);
-    if (text.find(kEnDash) != std::string_view::npos) ++enDashRows;
+    if (text.find(kEnDash) != std::string_view::npos) {
+      ++enDashRows;
+      distinctWithEnDash.insert(text);
+    }
     if (slot == 267) {
       EXPECT_EQ(text, "organization:solitary or pair") << where(slot, Field::organization);
       continue;
@@ -450,6 +454,8 @@ TEST_F(AitSsDfRun, OrganizationTextsFollowTheProseForms) {
         << where(slot, Field::organization);
   }
   EXPECT_EQ(enDashRows, kEnDashRows);
+  EXPECT_EQ(distinctWithEnDash.size(), static_cast<std::size_t>(kEnDashRows))
+      << "no two en dash rows share a text";
   EXPECT_EQ(distinct.size(), kDistinctOrganizations);
 
   // The one text that writes its ranges with both dashes.
