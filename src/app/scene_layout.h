@@ -22,7 +22,8 @@ inline constexpr std::array<std::string_view, 12> kSourceCodes = {
     "AA", "AA2", "AA3", "AA4", "PW", "DS", "AIT", "SS", "DF", "AS", "TTC", "TDA",
 };
 
-// Layout units between the tops of two cards: a card's 300 plus the container's spacing.
+// Layout units between two cards in the container: with a card's 300, the 310 per card that
+// the generator gives the container's height.
 inline constexpr float kCardSpacing = 10.0f;
 
 // Lays the scene out in `scene` (expected empty), binds every button to `game`'s public

@@ -19,7 +19,10 @@ RendererBackend::~RendererBackend() { ImGui_ImplSDLRenderer_Shutdown(); }
 void RendererBackend::newFrame() { ImGui_ImplSDLRenderer_NewFrame(); }
 
 void RendererBackend::render(ImDrawData* drawData) {
-  SDL_SetRenderDrawColor(renderer_, 26, 28, 36, 255);
+  // The windows' own colour, so that a panel may leave its background to the cleared frame.
+  const ImVec4 background = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
+  const auto channel = [](float value) { return static_cast<Uint8>(value * 255.0f + 0.5f); };
+  SDL_SetRenderDrawColor(renderer_, channel(background.x), channel(background.y), channel(background.z), 255);
   SDL_RenderClear(renderer_);
   ImGui_ImplSDLRenderer_RenderDrawData(drawData);
 }

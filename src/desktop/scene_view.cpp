@@ -29,6 +29,7 @@ void placeNextWindow(const ScreenRect& rect) {
 void SceneView::draw(engine::Scene& scene, const ScreenRect& area, Actions& pressed) {
   drawn_.clear();
   windows_.clear();
+  bottomPanelDrawn_ = false;
   const auto& panels = scene.root().children();
   for (std::size_t i = 0; i < panels.size(); ++i) {
     if (panels[i]->activeSelf()) drawPanel(*panels[i], static_cast<int>(i), area, pressed);
@@ -61,8 +62,14 @@ void SceneView::drawPanel(engine::SceneObject& panel, int index, const ScreenRec
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 1.0f);
   }
 
+  // The cleared frame, in the windows' colour, is the lowest panel's background: a software
+  // renderer then has a whole screen less to fill.
+  const bool bottom = !dialog && !bottomPanelDrawn_;
+  bottomPanelDrawn_ = bottomPanelDrawn_ || !dialog;
+  if (bottom) ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4{0.0f, 0.0f, 0.0f, 0.0f});
   placeNextWindow(placed);
   ImGui::Begin(id.c_str(), nullptr, kPanelFlags);
+  if (bottom) ImGui::PopStyleColor();
   windows_.push_back(ImGui::GetCurrentWindow());
   // Typing goes to the dialog once it opens, not to a field it covers.
   if (dialog && ImGui::IsWindowAppearing()) ImGui::SetWindowFocus();
@@ -149,7 +156,10 @@ void SceneView::drawList(engine::SceneObject& container, Actions& pressed) {
   const float spacing = container.get<engine::VerticalLayout>()->spacing * style_.pointsPerUnit;
   const ImVec2 available = ImGui::GetContentRegionAvail();
   const float listHeight = std::max(available.y, 3.0f * ImGui::GetFrameHeight());
+  // The cards stand on the panel itself.
+  ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4{0.0f, 0.0f, 0.0f, 0.0f});
   ImGui::BeginChild("##list", {available.x, listHeight});
+  ImGui::PopStyleColor();
   const ImVec2 at = ImGui::GetCursorScreenPos();
   record(container, -1, {at.x, at.y, available.x, listHeight});
 

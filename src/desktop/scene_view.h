@@ -57,6 +57,8 @@ class SceneView {
   Style style_;
   std::vector<DrawnItem> drawn_;
   std::vector<ImGuiWindow*> windows_;
+  // A panel that fills the area has been drawn under the ones still to come.
+  bool bottomPanelDrawn_ = false;
   // The last item drawn was a toggle, so a toggle that follows may share its row.
   bool inToggleRow_ = false;
 };

@@ -209,10 +209,10 @@ TEST_F(HeadlessApp, TheMessageBoxTakesTheInputMeantForTheFormUnderIt) {
   // The form's back button lies under the dimmed cover: pressing there does nothing.
   const DrawnItem* back = drawn(buttonIn(gm.canvasEncounter, "Back to start"));
   ASSERT_NE(back, nullptr);
-  if (onScreen(back->rect)) {
-    clickAt(back->rect.x + 4.0f, back->rect.y + back->rect.height / 2.0f);
-    EXPECT_TRUE(gm.canvasEncounter->activeSelf());
-  }
+  ASSERT_TRUE(onScreen(back->rect));
+  clickAt(back->rect.x + back->rect.width / 2.0f, back->rect.y + back->rect.height / 2.0f);
+  EXPECT_TRUE(gm.canvasEncounter->activeSelf());
+  EXPECT_TRUE(gm.canvasMensaje->activeSelf());
   click(buttonIn(gm.canvasMensaje, "OK"));
   frame();
   EXPECT_FALSE(gm.canvasMensaje->activeSelf());

@@ -1,0 +1,98 @@
+// The desktop front end's frame costs, headless (SDL's software renderer on a surface): the cold
+// start of the app to its first presented frame, and one frame of the results screen with four
+// cards, built (scene walk and ImGui draw lists) and fully rendered.
+#include <benchmark/benchmark.h>
+
+// Built without the desktop front end (EB_BUILD_DESKTOP off) there is nothing to measure.
+#ifndef EB_HAVE_DESKTOP
+namespace {
+void BM_DesktopFrontEnd(benchmark::State& state) {
+  state.SkipWithError("built without the desktop front end");
+  for (auto _ : state) {
+  }
+}
+BENCHMARK(BM_DesktopFrontEnd);
+}  // namespace
+#else
+
+#include <random>
+
+#include "desktop/headless_front_end.h"
+#include "support/fakes.h"
+
+namespace {
+
+// Random draws from a seeded generator, so that every run meets the same encounters.
+struct SeededRandom {
+  fakes::ScriptedRandom random;
+  std::mt19937 draws;
+  explicit SeededRandom(unsigned seed) : draws(seed) {
+    random.fallback = [this](int min, int maxExclusive) {
+      return min >= maxExclusive ? min : std::uniform_int_distribution<int>(min, maxExclusive - 1)(draws);
+    };
+  }
+};
+
+void BM_ColdStartToFirstFrame(benchmark::State& state) {
+  fakes::RecordingApplication application;
+  for (auto _ : state) {
+    SeededRandom random(1u);
+    desktop::HeadlessFrontEnd frontEnd(application, random.random);
+    frontEnd.start();
+    frontEnd.frame();
+    benchmark::DoNotOptimize(frontEnd.canvas().pixel(0, 0));
+  }
+}
+BENCHMARK(BM_ColdStartToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// The app on its results screen with four cards: requests are drawn until one gives four. At
+// CR 5 (budget 1600) three singles of a third of the budget come to 1200, so the three-singles
+// pattern tops up with a fourth card.
+class ResultsScreen {
+ public:
+  ResultsScreen() : random_(1u), frontEnd_(application_, random_.random) {
+    frontEnd_.start();
+    GameManager& gm = frontEnd_.session().game();
+    gm.abrirEncounter();
+    const auto fields = engine::findAll<engine::TextInput>(*gm.canvasEncounter);
+    fields[0]->text = "4";
+    fields[1]->text = "4";
+    fields[2]->text = "3";
+    engine::findAll<engine::Dropdown>(*gm.canvasEncounter)[0]->value = 3;
+    for (int attempt = 0; attempt < 5000 && cards() != 4; ++attempt) {
+      gm.cerrarEncuentros();
+      gm.calcularEncuentros();
+    }
+    for (int i = 0; i < 3; ++i) frontEnd_.frame();
+  }
+  std::size_t cards() { return frontEnd_.session().game().contenedorEnemigos->children().size(); }
+  desktop::HeadlessFrontEnd& frontEnd() { return frontEnd_; }
+
+ private:
+  fakes::RecordingApplication application_;
+  SeededRandom random_;
+  desktop::HeadlessFrontEnd frontEnd_;
+};
+
+void BM_BuildResultsFrame(benchmark::State& state) {
+  ResultsScreen screen;
+  if (screen.cards() != 4) state.SkipWithError("no request gave four cards");
+  for (auto _ : state) benchmark::DoNotOptimize(screen.frontEnd().buildFrame({}));
+  state.counters["cards"] = static_cast<double>(screen.cards());
+}
+BENCHMARK(BM_BuildResultsFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_RenderResultsFrame(benchmark::State& state) {
+  ResultsScreen screen;
+  if (screen.cards() != 4) state.SkipWithError("no request gave four cards");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(screen.frontEnd().buildFrame({}));
+    screen.frontEnd().renderFrame();
+  }
+  state.counters["cards"] = static_cast<double>(screen.cards());
+}
+BENCHMARK(BM_RenderResultsFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+#endif  // EB_HAVE_DESKTOP
