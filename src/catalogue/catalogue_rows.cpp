@@ -10,7 +10,9 @@ namespace {
 constexpr Row kSlots000To084[] = {
 #include "catalogue/rows/slots_000_084.inc"
 };
-// ROWS 085-166
+constexpr Row kSlots085To166[] = {
+#include "catalogue/rows/slots_085_166.inc"
+};
 // ROWS 167-260
 constexpr Row kSlots261To341[] = {
 #include "catalogue/rows/slots_261_341.inc"
@@ -30,7 +32,7 @@ constexpr Row kSlots601To655[] = {
 
 constexpr RowRun kRuns[] = {
     {0, kSlots000To084},
-    // RUN 085-166
+    {85, kSlots085To166},
     // RUN 167-260
     {261, kSlots261To341},
     {342, kSlots342To415},
