@@ -4,20 +4,25 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace desktop {
 namespace {
 
-// ImGui would otherwise stack windows by when each first appeared and was last clicked; the
-// scene's order is what decides here, with open drop-down lists over their panels and the
-// adverts over everything.
+// ImGui would otherwise stack windows by when each first appeared and was last clicked; here
+// the scene's order decides, the banner's strip comes next, then every pop-up drawn in this frame
+// (a drop-down's list, also in the frame that closes it) over the panel it belongs to, and a
+// full-screen advert over everything.
 void stackWindows(const SceneView& scene, const AdvertView& adverts) {
-  for (ImGuiWindow* window : scene.windows()) ImGui::BringWindowToDisplayFront(window);
-  for (const ImGuiPopupData& popup : ImGui::GetCurrentContext()->OpenPopupStack) {
-    if (popup.Window != nullptr) ImGui::BringWindowToDisplayFront(popup.Window);
+  std::vector<ImGuiWindow*> order(scene.windows());
+  if (adverts.stripWindow() != nullptr) order.push_back(adverts.stripWindow());
+  for (ImGuiWindow* window : ImGui::GetCurrentContext()->Windows) {
+    const bool floating = (window->Flags & (ImGuiWindowFlags_Popup | ImGuiWindowFlags_Tooltip)) != 0;
+    if (window->Active && floating && (window->Flags & ImGuiWindowFlags_ChildWindow) == 0)
+      order.push_back(window);
   }
-  if (adverts.stripWindow() != nullptr) ImGui::BringWindowToDisplayFront(adverts.stripWindow());
-  if (adverts.fullScreenWindow() != nullptr) ImGui::BringWindowToDisplayFront(adverts.fullScreenWindow());
+  if (adverts.fullScreenWindow() != nullptr) order.push_back(adverts.fullScreenWindow());
+  for (ImGuiWindow* window : order) ImGui::BringWindowToDisplayFront(window);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The front end as a person uses it, headless: frames of the app's own scene are drawn into
 // memory, and the pointer presses what is on screen.
 #include <gtest/gtest.h>
+#include <imgui.h>
+#include <imgui_internal.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -70,6 +73,26 @@ struct HeadlessApp : ::testing::Test {
     input.wheel = wheel;
     input.typed = std::move(typed);
     frontEnd.frame(input, seconds);
+    EXPECT_TRUE(popUpsDrawnOverPanels()) << "a drop-down's list lay under its panel";
+  }
+
+  // Whether every pop-up of the last frame was drawn after (so over) every panel.
+  bool popUpsDrawnOverPanels() {
+    const ImDrawData* data = ImGui::GetDrawData();
+    const auto position = [&](const ImGuiWindow* window) {
+      for (int i = 0; i < data->CmdListsCount; ++i) {
+        if (data->CmdLists[i] == window->DrawList) return i;
+      }
+      return -1;
+    };
+    int lastPanel = -1;
+    for (const ImGuiWindow* panel : frontEnd.view().sceneView().windows())
+      lastPanel = std::max(lastPanel, position(panel));
+    for (const ImGuiWindow* window : ImGui::GetCurrentContext()->Windows) {
+      const int at = position(window);  // -1 for one not drawn (a list's first frame lays it out unseen)
+      if ((window->Flags & ImGuiWindowFlags_Popup) != 0 && at >= 0 && at < lastPanel) return false;
+    }
+    return true;
   }
 
   // Moves there, presses and lets go, a frame for each.
@@ -116,6 +139,7 @@ struct HeadlessApp : ::testing::Test {
     click(dropdown);
     frame();  // the list lays itself out before it shows
     frame();
+    frontEnd.savePng(EB_FRAMES_DIR "/open-list.png");
     click(dropdown, option);
   }
 
