@@ -13,7 +13,9 @@ constexpr Row kSlots000To084[] = {
 constexpr Row kSlots085To166[] = {
 #include "catalogue/rows/slots_085_166.inc"
 };
-// ROWS 167-260
+constexpr Row kSlots167To260[] = {
+#include "catalogue/rows/slots_167_260.inc"
+};
 constexpr Row kSlots261To341[] = {
 #include "catalogue/rows/slots_261_341.inc"
 };
@@ -33,7 +35,7 @@ constexpr Row kSlots601To655[] = {
 constexpr RowRun kRuns[] = {
     {0, kSlots000To084},
     {85, kSlots085To166},
-    // RUN 167-260
+    {167, kSlots167To260},
     {261, kSlots261To341},
     {342, kSlots342To415},
     {416, kSlots416To524},

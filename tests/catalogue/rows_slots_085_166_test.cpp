@@ -401,10 +401,11 @@ TEST_F(CoreRunCr4To7, PlacedValuesStandAtTheirSlotsOnly) {
 TEST_F(CoreRunCr4To7, ClimateIsDashForAnyPlanetAndAnyForANamedOneSaveItsOwnClimates) {
   for (std::size_t slot = kFirstSlot; slot < kFirstSlot + kRowCount; ++slot) {
     const std::string_view climate = at(slot, Field::climate);
-    if (at(slot, Field::planet) == "any")
+    if (at(slot, Field::planet) == "any") {
       EXPECT_EQ(climate, "-") << where(slot, Field::climate);
-    else
+    } else {
       EXPECT_NE(climate, "-") << where(slot, Field::climate);
+    }
   }
 }
 
@@ -464,6 +465,41 @@ TEST_F(CoreRunCr4To7, TheTwoGaraggakalDifferOnlyInSourceAndPage) {
     if (field == Field::sourceCode || field == Field::pageRef) continue;
     EXPECT_EQ(at(114, Field(field)), at(108, Field(field))) << where(114, Field(field));
   }
+}
+
+// "Vracinea" and "Skreesire" stand again in the AA3 block, as the same creature written in that
+// block's way.
+TEST_F(CoreRunCr4To7, NamesRepeatedInTheAa3BlockDifferOnlyInThatBlocksTexts) {
+  constexpr std::size_t kAa3First = 416;
+  const std::span<const Row> aa3 = runStartingAt(kAa3First);
+  if (aa3.empty()) GTEST_SKIP() << "the rows of slots 416 to 524 are not in yet";
+  struct Twin {
+    std::size_t here;
+    std::size_t there;
+    std::map<Field, std::string_view> own;
+  };
+  const Twin twins[] = {
+      {91,
+       518,
+       {{Field::role, "-"},
+        {Field::climate, "-"},
+        {Field::organization, "organization: solitary,"},
+        {Field::sourceCode, "AA3"},
+        {Field::pageRef, "130"}}},
+      {153,
+       495,
+       {{Field::role, "-"},
+        {Field::organization, "organization: solitary,"},
+        {Field::sourceCode, "AA3"},
+        {Field::pageRef, "98"}}},
+  };
+  for (const Twin& twin : twins)
+    for (std::size_t field = 0; field < catalogue::kFieldCount; ++field) {
+      const auto own = twin.own.find(Field(field));
+      EXPECT_EQ(aa3[twin.there - kAa3First][field],
+                own == twin.own.end() ? at(twin.here, Field(field)) : own->second)
+          << where(twin.there, Field(field)) << " against slot " << twin.here;
+    }
 }
 
 // The run's shares of facts the whole catalogue must show: 266 records with both environment and
