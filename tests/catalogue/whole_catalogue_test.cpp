@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 #include <span>
 #include <string>
@@ -82,10 +83,10 @@ class WholeCatalogue : public ::testing::Test {
     for (const std::string_view value : values) {
       const auto found = actual.find(value);
       const auto wanted = expected.find(value);
-      const int has = found == actual.end() ? 0 : found->second;
-      const int want = wanted == expected.end() ? 0 : wanted->second;
-      EXPECT_EQ(has, want) << kFieldNames[field] << " " << quoted(value) << " held by slots"
-                           << slotsHolding(field, value);
+      const int records = found == actual.end() ? 0 : found->second;
+      const int expectedRecords = wanted == expected.end() ? 0 : wanted->second;
+      EXPECT_EQ(records, expectedRecords)
+          << kFieldNames[field] << " " << quoted(value) << " held by slots" << slotsHolding(field, value);
     }
   }
 };
@@ -380,6 +381,9 @@ TEST_F(WholeCatalogue, TextsArePresentTrimmedAndPlainWithTheEnDashInFifteenOrgan
   EXPECT_EQ(empty, 3);
   EXPECT_EQ(dashedSlots.size(), 15u) << "organizations with an en dash, in slots "
                                      << ::testing::PrintToString(dashedSlots);
+  std::set<std::string_view> dashedTexts;
+  for (const std::size_t slot : dashedSlots) dashedTexts.insert(rows[slot][Field::organization]);
+  EXPECT_EQ(dashedTexts.size(), dashedSlots.size()) << "two of these slots share their organization";
 }
 
 TEST_F(WholeCatalogue, NamesHoldOnlyTheirCharactersAndTheLongestHasThirtySevenCharacters) {
@@ -623,7 +627,15 @@ TEST_F(WholeCatalogue, SourceBlocksHoldOneBookEachAndTheCommonTexts) {
 
 // The core block writes its groups compactly, or as one of two fixed texts; the source blocks
 // write English prose after "organization: ". The two blocks share no text.
+// A compact entry is a group word with an optional count, then companions, each a name with its
+// own count: "clan(20+)+ShobhadWarleader(1)", "team(4-8bondedpairs)". Three texts break the
+// pattern (en dashes; a companion without "+"; an empty count) and stand as placed values.
+const std::set<std::size_t> kOddCompactSlots = {19, 42, 180};
+
 TEST_F(WholeCatalogue, OrganizationTakesTheFormsOfItsBlock) {
+  const std::string count = R"(\d+(-\d+|\+)?[a-z]*)";
+  const std::string entry = "[a-z]+(\\(" + count + "\\))?(\\+[A-Za-z]+\\(" + count + "\\))*";
+  const std::regex compactGroups(entry + "(," + entry + ")*");
   const std::map<std::pair<std::string_view, std::string_view>, int> fixedBySource = {
       {{"organization:any,", "PW"}, 18},
       {{"organization:any,", "AA"}, 2},
@@ -648,6 +660,10 @@ TEST_F(WholeCatalogue, OrganizationTakesTheFormsOfItsBlock) {
       }
       ++compact;
       if (text.starts_with("solitary")) ++compactSolitary;
+      if (!kOddCompactSlots.count(slot)) {
+        EXPECT_TRUE(std::regex_match(text.begin(), text.end(), compactGroups))
+            << where(slot, Field::organization) << " " << quoted(text);
+      }
       EXPECT_FALSE(text.starts_with("organization"))
           << where(slot, Field::organization) << " " << quoted(text);
       EXPECT_EQ(text.find(' '), std::string_view::npos)
