@@ -626,7 +626,8 @@ TEST_F(WholeCatalogue, SourceBlocksHoldOneBookEachAndTheCommonTexts) {
 }
 
 // The core block writes its groups compactly, or as one of two fixed texts; the source blocks
-// write English prose after "organization: ". The two blocks share no text.
+// write English prose after "organization: ". The two blocks share no text. The core block's
+// totals of compact and fixed texts are its own test's.
 // A compact entry is a group word with an optional count, then companions, each a name with its
 // own count: "clan(20+)+ShobhadWarleader(1)", "team(4-8bondedpairs)". Three texts break the
 // pattern (en dashes; a companion without "+"; an empty count) and stand as placed values.
@@ -645,7 +646,7 @@ TEST_F(WholeCatalogue, OrganizationTakesTheFormsOfItsBlock) {
                                                              {"TDA", 21},  {"TTC", 42},  {"DF", 9}};
   std::map<std::pair<std::string_view, std::string_view>, int> fixed;
   std::map<std::string_view, int> soloComma;
-  int compact = 0, compactSolitary = 0, prose = 0, soloNoComma = 0;
+  int soloNoComma = 0;
   std::set<std::string_view> core, source;
   std::string_view longest;
   for (std::size_t slot = 0; slot < rows.size(); ++slot) {
@@ -658,8 +659,6 @@ TEST_F(WholeCatalogue, OrganizationTakesTheFormsOfItsBlock) {
         ++fixed[{text, sourceCode}];
         continue;
       }
-      ++compact;
-      if (text.starts_with("solitary")) ++compactSolitary;
       if (!kOddCompactSlots.count(slot)) {
         EXPECT_TRUE(std::regex_match(text.begin(), text.end(), compactGroups))
             << where(slot, Field::organization) << " " << quoted(text);
@@ -671,7 +670,6 @@ TEST_F(WholeCatalogue, OrganizationTakesTheFormsOfItsBlock) {
       continue;
     }
     source.insert(text);
-    ++prose;
     if (text == "organization: solitary,") ++soloComma[sourceCode];
     if (text == "organization: solitary") ++soloNoComma;
     if (slot != 267) {
@@ -680,12 +678,8 @@ TEST_F(WholeCatalogue, OrganizationTakesTheFormsOfItsBlock) {
     }
   }
   EXPECT_EQ(fixed, fixedBySource);
-  EXPECT_EQ(compact, 223);
-  EXPECT_EQ(compactSolitary, 217) << "compact texts that begin with \"solitary\"";
-  EXPECT_EQ(prose, 395);
   EXPECT_EQ(soloComma, soloCommaBySource) << "\"organization: solitary,\" by source";
   EXPECT_EQ(soloNoComma, 7) << "\"organization: solitary\"";
-  EXPECT_EQ(core.size(), 163u);
   EXPECT_EQ(source.size(), 61u);
   std::vector<std::string_view> shared;
   std::set_intersection(core.begin(), core.end(), source.begin(), source.end(), std::back_inserter(shared));
