@@ -16,14 +16,14 @@
 #include "catalogue/catalogue_rows.h"
 #include "catalogue/enemy_record.h"
 #include "catalogue_scene.h"
-#include "core_run_checks.h"
+#include "row_run_checks.h"
 
 namespace {
 
 using catalogue::Field;
 using catalogue::Row;
-using core_run_checks::runStartingAt;
-using core_run_checks::startsWith;
+using row_run_checks::runStartingAt;
+using row_run_checks::startsWith;
 
 constexpr std::size_t kCoreSlots = 261;
 

@@ -3,53 +3,28 @@
 // tell the run apart. Every failure names the slot and field that is wrong.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <set>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
-#include "catalogue/catalogue_rows.h"
 #include "catalogue/enemy_record.h"
+#include "row_run_checks.h"
 
 namespace {
 
 using catalogue::Field;
 using catalogue::Row;
+using namespace row_run_checks;
 
 constexpr std::size_t kFirstSlot = 0;
 constexpr std::size_t kRowCount = 85;
-constexpr std::string_view kEnDash = "–";
 
-std::span<const Row> runRows() {
-  for (const catalogue::RowRun& run : catalogue::rowRuns())
-    if (run.firstSlot == kFirstSlot) return run.rows;
-  return {};
-}
-
-class FirstCoreRun : public ::testing::Test {
- protected:
-  std::span<const Row> rows = runRows();
-
-  void SetUp() override { ASSERT_EQ(rows.size(), kRowCount) << "run starting at slot 0"; }
-
-  std::string_view at(std::size_t slot, Field field) const { return rows[slot - kFirstSlot][field]; }
-
-  std::map<std::string_view, int> countsOf(Field field) const {
-    std::map<std::string_view, int> counts;
-    for (const Row& row : rows) ++counts[row[field]];
-    return counts;
-  }
-};
-
-std::string where(std::size_t slot, Field field) {
-  return "slot " + std::to_string(slot) + " field " + std::to_string(static_cast<std::size_t>(field));
-}
+class FirstCoreRun : public RowRunTest<kFirstSlot, kRowCount> {};
 
 const std::array<std::string_view, kRowCount> kNames = {
     "Tiny Elemental", "Space Goblin Zaperator", "Skittermander Whelp", "Symbiend", "Elebrian", "Khefak",
@@ -74,19 +49,8 @@ const std::array<std::string_view, kRowCount> kNames = {
     "Cerebric Fungus", "Corpsefolk Operative", "Pterosaur", "Dromaeosaurid", "Embri", "Thasteron Khefak",
     "Kanabo Commando", "Tashtari", "Necropede"};
 
-struct CrGroup {
-  std::string_view crText;
-  std::size_t first;
-  std::size_t last;
-};
 const CrGroup kCrGroups[] = {{"1/3", 0, 6}, {"1/2", 7, 17}, {"1", 18, 37}, {"2", 38, 57}, {"3", 58, 84}};
 
-// One run of rows from a single source inside a CR group, with the page of each row in slot order.
-struct SourceRun {
-  std::size_t first;
-  std::string_view sourceCode;
-  std::vector<std::string_view> pages;
-};
 const SourceRun kSourceRuns[] = {
     {0, "AA", {"46", "54", "106", "112"}},
     {4, "DS", {"3 53"}},
@@ -141,10 +105,6 @@ const std::map<std::size_t, std::string_view> kRaceClasses = {
     {82, "Kanabosoldier"},
 };
 
-struct FieldCounts {
-  Field field;
-  std::map<std::string_view, int> counts;
-};
 const FieldCounts kCounts[] = {
     {Field::crText, {{"1/3", 7}, {"1/2", 11}, {"1", 20}, {"2", 20}, {"3", 27}}},
     {Field::sourceCode, {{"AA", 33}, {"AA2", 33}, {"DS", 13}, {"PW", 6}}},
@@ -185,11 +145,6 @@ const FieldCounts kCounts[] = {
 };
 
 // Values that sit at named slots and nowhere else in the run.
-struct PlacedValue {
-  Field field;
-  std::string_view value;
-  std::set<std::size_t> slots;
-};
 const PlacedValue kPlacedValues[] = {
     {Field::subtype, "elemental,extraplanar", {0, 20, 59}},
     {Field::subtype, "technological", {7}},
@@ -267,63 +222,15 @@ const std::map<std::size_t, Row> kTellingRows = {
       "solitary,unit(2-10)", "AA2", "48"}},
 };
 
-bool startsWith(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
-}
-bool isLowerWord(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-}
-bool isBareList(std::string_view text) {
-  if (text.empty() || text.front() == ',' || text.back() == ',') return false;
-  std::size_t begin = 0;
-  while (begin <= text.size()) {
-    const std::size_t end = std::min(text.find(',', begin), text.size());
-    if (!isLowerWord(text.substr(begin, end - begin))) return false;
-    begin = end + 1;
-  }
-  return true;
-}
-bool isOneWordSubtype(std::string_view text) {
-  constexpr std::string_view prefix = "subtype:";
-  return startsWith(text, prefix) && text.size() > prefix.size() + 1 && text.back() == ',' &&
-         isLowerWord(text.substr(prefix.size(), text.size() - prefix.size() - 1));
-}
-
-TEST_F(FirstCoreRun, NamesStandInSlotOrder) {
-  for (std::size_t slot = 0; slot < kRowCount; ++slot)
-    EXPECT_EQ(at(slot, Field::name), kNames[slot]) << where(slot, Field::name);
-}
+TEST_F(FirstCoreRun, NamesStandInSlotOrder) { expectNamesInSlotOrder(kNames); }
 
 TEST_F(FirstCoreRun, OrderKeysFollowTheCrGroupsAndSourceRuns) {
-  for (const CrGroup& group : kCrGroups)
-    for (std::size_t slot = group.first; slot <= group.last; ++slot)
-      EXPECT_EQ(at(slot, Field::crText), group.crText) << where(slot, Field::crText);
-
-  std::size_t covered = 0;
-  for (const SourceRun& run : kSourceRuns) {
-    EXPECT_EQ(run.first, covered) << "source runs leave a gap before slot " << run.first;
-    for (std::size_t i = 0; i < run.pages.size(); ++i) {
-      const std::size_t slot = run.first + i;
-      EXPECT_EQ(at(slot, Field::sourceCode), run.sourceCode) << where(slot, Field::sourceCode);
-      EXPECT_EQ(at(slot, Field::pageRef), run.pages[i]) << where(slot, Field::pageRef);
-    }
-    covered = run.first + run.pages.size();
-  }
-  EXPECT_EQ(covered, kRowCount);
+  expectCrGroupsAndSourceRuns(kCrGroups, kSourceRuns);
 }
 
-TEST_F(FirstCoreRun, RaceClassIsDashExceptAtItsSlots) {
-  for (std::size_t slot = 0; slot < kRowCount; ++slot) {
-    const auto placed = kRaceClasses.find(slot);
-    EXPECT_EQ(at(slot, Field::raceClass), placed == kRaceClasses.end() ? "-" : placed->second)
-        << where(slot, Field::raceClass);
-  }
-}
+TEST_F(FirstCoreRun, RaceClassIsDashExceptAtItsSlots) { expectRaceClassesAt(kRaceClasses); }
 
-TEST_F(FirstCoreRun, ValueCountsByField) {
-  for (const FieldCounts& expected : kCounts)
-    EXPECT_EQ(countsOf(expected.field), expected.counts) << "counts of field " << expected.field;
-}
+TEST_F(FirstCoreRun, ValueCountsByField) { expectCounts(kCounts); }
 
 TEST_F(FirstCoreRun, EnvironmentAndPlanetAreBothAnyOrBothNamedInTheirShares) {
   int bothAny = 0;
@@ -350,36 +257,14 @@ TEST_F(FirstCoreRun, ClimateGoesWithPlanet) {
   }
 }
 
-TEST_F(FirstCoreRun, PlacedValuesStandAtTheirSlotsOnly) {
-  for (const PlacedValue& placed : kPlacedValues) {
-    std::set<std::size_t> found;
-    for (std::size_t slot = 0; slot < kRowCount; ++slot)
-      if (at(slot, placed.field) == placed.value) found.insert(slot);
-    EXPECT_EQ(found, placed.slots) << "slots of \"" << placed.value << "\" in field " << placed.field;
-  }
-}
+TEST_F(FirstCoreRun, PlacedValuesStandAtTheirSlotsOnly) { expectPlacedAt(kPlacedValues); }
 
 TEST_F(FirstCoreRun, SubtypesTakeTheirThreeForms) {
-  int none = 0;
-  int oneWord = 0;
-  int human = 0;
-  std::set<std::size_t> bare;
-  for (std::size_t slot = 0; slot < kRowCount; ++slot) {
-    const std::string_view subtype = at(slot, Field::subtype);
-    if (subtype == "subtype:-,") {
-      ++none;
-    } else if (isOneWordSubtype(subtype)) {
-      ++oneWord;
-      human += subtype == "subtype:human,";
-    } else {
-      EXPECT_TRUE(isBareList(subtype)) << where(slot, Field::subtype) << ": " << subtype;
-      bare.insert(slot);
-    }
-  }
-  EXPECT_EQ(none, 45);
-  EXPECT_EQ(oneWord, 34);
-  EXPECT_EQ(human, 4);
-  EXPECT_EQ(bare, (std::set<std::size_t>{0, 7, 20, 21, 59, 82}));
+  const SubtypeForms forms = subtypeForms();
+  EXPECT_EQ(forms.none, 45);
+  EXPECT_EQ(forms.oneWord, 34);
+  EXPECT_EQ(slotsHolding(Field::subtype, "subtype:human,").size(), 4u);
+  EXPECT_EQ(forms.bare, (std::set<std::size_t>{0, 7, 20, 21, 59, 82}));
 }
 
 TEST_F(FirstCoreRun, OrganizationIsCompactWithTheEnDashOnlyInSlot19) {
@@ -396,39 +281,21 @@ TEST_F(FirstCoreRun, OrganizationIsCompactWithTheEnDashOnlyInSlot19) {
   EXPECT_EQ(compact, 77);
 }
 
-TEST_F(FirstCoreRun, TellingRowsHoldAllFourteenFields) {
-  for (const auto& [slot, expected] : kTellingRows)
-    for (std::size_t field = 0; field < catalogue::kFieldCount; ++field)
-      EXPECT_EQ(at(slot, Field(field)), expected[field]) << where(slot, Field(field));
-}
+TEST_F(FirstCoreRun, TellingRowsHoldAllFourteenFields) { expectRowsInFull(kTellingRows); }
 
 TEST_F(FirstCoreRun, RepeatedNamesDifferOnlyInSourceAndPage) {
   const std::pair<std::size_t, std::size_t> pairs[] = {{25, 31}, {28, 33}};
-  for (const auto& [first, second] : pairs)
-    for (std::size_t field = 0; field < catalogue::kFieldCount; ++field) {
-      if (field == Field::sourceCode || field == Field::pageRef) continue;
-      EXPECT_EQ(at(second, Field(field)), at(first, Field(field))) << where(second, Field(field));
-    }
+  for (const auto& [first, second] : pairs) expectAlikeButSourceAndPage(first, second);
   EXPECT_EQ(at(31, Field::sourceCode), "AA2");
   EXPECT_EQ(at(31, Field::pageRef), "55");
 }
 
+// Slot 19's organization writes its ranges with en dashes; the rest of it is plain.
 TEST_F(FirstCoreRun, TextsArePlainAndTrimmed) {
-  for (std::size_t slot = 0; slot < kRowCount; ++slot)
-    for (std::size_t field = 0; field < catalogue::kFieldCount; ++field) {
-      std::string text(at(slot, Field(field)));
-      if (field == Field::organization && slot == 19) {
-        for (std::size_t dash = text.find(kEnDash); dash != std::string::npos; dash = text.find(kEnDash))
-          text.replace(dash, kEnDash.size(), "-");
-      }
-      const std::string place = where(slot, Field(field));
-      ASSERT_FALSE(text.empty()) << place;
-      EXPECT_NE(text.front(), ' ') << place;
-      EXPECT_NE(text.back(), ' ') << place;
-      EXPECT_EQ(text.find("  "), std::string::npos) << place;
-      EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
-          << place << ": " << text;
-    }
+  expectPlainTrimmedTexts([](std::size_t slot, Field field, std::string_view text) {
+    return std::optional(field == Field::organization && slot == 19 ? enDashesAsHyphens(text)
+                                                                    : std::string(text));
+  });
 }
 
 }  // namespace

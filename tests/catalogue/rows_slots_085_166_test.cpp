@@ -8,29 +8,21 @@
 #include <cstddef>
 #include <map>
 #include <set>
-#include <span>
 #include <string_view>
 
 #include "catalogue/enemy_record.h"
-#include "core_run_checks.h"
+#include "row_run_checks.h"
 
 namespace {
 
 using catalogue::Field;
 using catalogue::Row;
-using namespace core_run_checks;
+using namespace row_run_checks;
 
 constexpr std::size_t kFirstSlot = 85;
 constexpr std::size_t kRowCount = 82;
 
-class CoreRunCr4To7 : public ::testing::Test {
- protected:
-  std::span<const Row> rows = runStartingAt(kFirstSlot);
-
-  void SetUp() override { ASSERT_EQ(rows.size(), kRowCount) << "run starting at slot 85"; }
-
-  std::string_view at(std::size_t slot, Field field) const { return rows[slot - kFirstSlot][field]; }
-};
+class CoreRunCr4To7 : public RowRunTest<kFirstSlot, kRowCount> {};
 
 const std::array<std::string_view, kRowCount> kNames = {
     // 4
@@ -337,35 +329,14 @@ const std::map<std::size_t, Row> kTellingRows = {
       "solitary", "DS", "3 57"}},
 };
 
-TEST_F(CoreRunCr4To7, NamesStandInSlotOrder) {
-  for (std::size_t slot = kFirstSlot; slot < kFirstSlot + kRowCount; ++slot)
-    EXPECT_EQ(at(slot, Field::name), kNames[slot - kFirstSlot]) << where(slot, Field::name);
-}
+TEST_F(CoreRunCr4To7, NamesStandInSlotOrder) { expectNamesInSlotOrder(kNames); }
 
 TEST_F(CoreRunCr4To7, OrderKeysFollowTheCrGroupsAndSourceRuns) {
-  for (const CrGroup& group : kCrGroups)
-    for (std::size_t slot = group.first; slot <= group.last; ++slot)
-      EXPECT_EQ(at(slot, Field::crText), group.crText) << where(slot, Field::crText);
-
-  std::size_t covered = kFirstSlot;
-  for (const SourceRun& run : kSourceRuns) {
-    EXPECT_EQ(run.first, covered) << "source runs leave a gap before slot " << run.first;
-    for (std::size_t i = 0; i < run.pages.size(); ++i) {
-      const std::size_t slot = run.first + i;
-      EXPECT_EQ(at(slot, Field::sourceCode), run.sourceCode) << where(slot, Field::sourceCode);
-      EXPECT_EQ(at(slot, Field::pageRef), run.pages[i]) << where(slot, Field::pageRef);
-    }
-    covered = run.first + run.pages.size();
-  }
-  EXPECT_EQ(covered, kFirstSlot + kRowCount);
+  expectCrGroupsAndSourceRuns(kCrGroups, kSourceRuns);
 }
 
 TEST_F(CoreRunCr4To7, RaceClassIsDashExceptAtItsSlotsWhereOnlyHumansoldierRecurs) {
-  for (std::size_t slot = kFirstSlot; slot < kFirstSlot + kRowCount; ++slot) {
-    const auto placed = kRaceClasses.find(slot);
-    EXPECT_EQ(at(slot, Field::raceClass), placed == kRaceClasses.end() ? "-" : placed->second)
-        << where(slot, Field::raceClass);
-  }
+  expectRaceClassesAt(kRaceClasses);
   for (const auto& [slot, raceClass] : kRaceClasses) {
     const std::set<std::size_t> elsewhere =
         raceClass == "humansoldier" ? std::set<std::size_t>{29, 30} : std::set<std::size_t>{};
@@ -373,30 +344,13 @@ TEST_F(CoreRunCr4To7, RaceClassIsDashExceptAtItsSlotsWhereOnlyHumansoldierRecurs
   }
 }
 
-TEST_F(CoreRunCr4To7, ValueCountsByField) {
-  for (const FieldCounts& expected : kCounts)
-    EXPECT_EQ(countsOf(rows, expected.field), expected.counts) << "counts of field " << expected.field;
-}
+TEST_F(CoreRunCr4To7, ValueCountsByField) { expectCounts(kCounts); }
 
 TEST_F(CoreRunCr4To7, ValuesOnlyThisRunHoldsStandAtTheirSlotsAndNowhereElse) {
-  for (const PlacedValue& placed : kOnlyThisRun) {
-    std::set<std::size_t> found;
-    for (std::size_t slot = kFirstSlot; slot < kFirstSlot + kRowCount; ++slot)
-      if (at(slot, placed.field) == placed.value) found.insert(slot);
-    EXPECT_EQ(found, placed.slots) << "slots of \"" << placed.value << "\" in field " << placed.field;
-    EXPECT_EQ(slotsOutsideRun(kFirstSlot, kRowCount, placed.field, placed.value), std::set<std::size_t>{})
-        << "\"" << placed.value << "\" in field " << placed.field << " outside the run";
-  }
+  expectOnlyThisRunHolds(kOnlyThisRun);
 }
 
-TEST_F(CoreRunCr4To7, PlacedValuesStandAtTheirSlotsOnly) {
-  for (const PlacedValue& placed : kPlacedValues) {
-    std::set<std::size_t> found;
-    for (std::size_t slot = kFirstSlot; slot < kFirstSlot + kRowCount; ++slot)
-      if (at(slot, placed.field) == placed.value) found.insert(slot);
-    EXPECT_EQ(found, placed.slots) << "slots of \"" << placed.value << "\" in field " << placed.field;
-  }
-}
+TEST_F(CoreRunCr4To7, PlacedValuesStandAtTheirSlotsOnly) { expectPlacedAt(kPlacedValues); }
 
 TEST_F(CoreRunCr4To7, ClimateIsDashForAnyPlanetAndAnyForANamedOneSaveItsOwnClimates) {
   for (std::size_t slot = kFirstSlot; slot < kFirstSlot + kRowCount; ++slot) {
@@ -410,23 +364,10 @@ TEST_F(CoreRunCr4To7, ClimateIsDashForAnyPlanetAndAnyForANamedOneSaveItsOwnClima
 }
 
 TEST_F(CoreRunCr4To7, SubtypesTakeTheirThreeForms) {
-  int none = 0;
-  int oneWord = 0;
-  std::set<std::size_t> bare;
-  for (std::size_t slot = kFirstSlot; slot < kFirstSlot + kRowCount; ++slot) {
-    const std::string_view subtype = at(slot, Field::subtype);
-    if (subtype == "subtype:-,") {
-      ++none;
-    } else if (isOneWordSubtype(subtype)) {
-      ++oneWord;
-    } else {
-      EXPECT_TRUE(isBareList(subtype)) << where(slot, Field::subtype) << ": " << subtype;
-      bare.insert(slot);
-    }
-  }
-  EXPECT_EQ(none, 38);
-  EXPECT_EQ(oneWord, 36);
-  EXPECT_EQ(bare, (std::set<std::size_t>{100, 102, 117, 119, 123, 146, 149, 159}));
+  const SubtypeForms forms = subtypeForms();
+  EXPECT_EQ(forms.none, 38);
+  EXPECT_EQ(forms.oneWord, 36);
+  EXPECT_EQ(forms.bare, (std::set<std::size_t>{100, 102, 117, 119, 123, 146, 149, 159}));
 }
 
 TEST_F(CoreRunCr4To7, OrganizationIsCompactOrAFixedTextWithoutEnDashes) {
@@ -442,37 +383,21 @@ TEST_F(CoreRunCr4To7, OrganizationIsCompactOrAFixedTextWithoutEnDashes) {
 }
 
 TEST_F(CoreRunCr4To7, PwRowsAreWrittenAlike) {
-  for (std::size_t slot = kFirstSlot; slot < kFirstSlot + kRowCount; ++slot) {
-    if (at(slot, Field::sourceCode) != "PW") continue;
-    EXPECT_EQ(at(slot, Field::creatureType), "humanoid") << where(slot, Field::creatureType);
-    EXPECT_EQ(at(slot, Field::environment), "any") << where(slot, Field::environment);
-    EXPECT_EQ(at(slot, Field::planet), "any") << where(slot, Field::planet);
-    EXPECT_EQ(at(slot, Field::climate), "-") << where(slot, Field::climate);
-    EXPECT_TRUE(isOneWordSubtype(at(slot, Field::subtype))) << where(slot, Field::subtype);
-    EXPECT_EQ(at(slot, Field::organization), "organization:any,") << where(slot, Field::organization);
-    EXPECT_TRUE(kRaceClasses.contains(slot)) << where(slot, Field::raceClass);
-  }
+  expectPwRowsWrittenAlike();
+  for (std::size_t slot = kFirstSlot; slot < kRunEnd; ++slot)
+    if (at(slot, Field::sourceCode) == "PW") {
+      EXPECT_TRUE(kRaceClasses.contains(slot)) << where(slot, Field::raceClass);
+    }
 }
 
-TEST_F(CoreRunCr4To7, TellingRowsHoldAllFourteenFields) {
-  for (const auto& [slot, expected] : kTellingRows)
-    for (std::size_t field = 0; field < catalogue::kFieldCount; ++field)
-      EXPECT_EQ(at(slot, Field(field)), expected[field]) << where(slot, Field(field));
-}
+TEST_F(CoreRunCr4To7, TellingRowsHoldAllFourteenFields) { expectRowsInFull(kTellingRows); }
 
-TEST_F(CoreRunCr4To7, TheTwoGaraggakalDifferOnlyInSourceAndPage) {
-  for (std::size_t field = 0; field < catalogue::kFieldCount; ++field) {
-    if (field == Field::sourceCode || field == Field::pageRef) continue;
-    EXPECT_EQ(at(114, Field(field)), at(108, Field(field))) << where(114, Field(field));
-  }
-}
+TEST_F(CoreRunCr4To7, TheTwoGaraggakalDifferOnlyInSourceAndPage) { expectAlikeButSourceAndPage(108, 114); }
 
 // "Vracinea" and "Skreesire" stand again in the AA3 block, as the same creature written in that
 // block's way.
 TEST_F(CoreRunCr4To7, NamesRepeatedInTheAa3BlockDifferOnlyInThatBlocksTexts) {
-  constexpr std::size_t kAa3First = 416;
-  const std::span<const Row> aa3 = runStartingAt(kAa3First);
-  if (aa3.empty()) GTEST_SKIP() << "the rows of slots 416 to 524 are not in yet";
+  if (runStartingAt(416).empty()) GTEST_SKIP() << "the rows of slots 416 to 524 are not in yet";
   struct Twin {
     std::size_t here;
     std::size_t there;
@@ -493,31 +418,18 @@ TEST_F(CoreRunCr4To7, NamesRepeatedInTheAa3BlockDifferOnlyInThatBlocksTexts) {
         {Field::sourceCode, "AA3"},
         {Field::pageRef, "98"}}},
   };
-  for (const Twin& twin : twins)
-    for (std::size_t field = 0; field < catalogue::kFieldCount; ++field) {
-      const auto own = twin.own.find(Field(field));
-      EXPECT_EQ(aa3[twin.there - kAa3First][field],
-                own == twin.own.end() ? at(twin.here, Field(field)) : own->second)
-          << where(twin.there, Field(field)) << " against slot " << twin.here;
-    }
+  for (const Twin& twin : twins) expectTwinAlikeSave(twin.here, twin.there, twin.own);
 }
 
 // The run's shares of facts the whole catalogue must show: 266 records with both environment and
 // planet "any", and the fine constructs at CR "3", "7", "11" and "14" all in other runs, so the
 // run's one fine creature is no construct.
 TEST_F(CoreRunCr4To7, SharesOfTheCatalogueWideFacts) {
-  int bothAny = 0;
-  for (const Row& row : rows) bothAny += row[Field::environment] == "any" && row[Field::planet] == "any";
-  EXPECT_EQ(bothAny, 19);
+  EXPECT_EQ(bothAnyCount(rows), 19);
   EXPECT_EQ(at(142, Field::size), "fine");
   EXPECT_EQ(at(142, Field::creatureType), "vermin");
 }
 
-TEST_F(CoreRunCr4To7, TextsArePlainAndTrimmed) {
-  for (std::size_t slot = kFirstSlot; slot < kFirstSlot + kRowCount; ++slot)
-    for (std::size_t field = 0; field < catalogue::kFieldCount; ++field)
-      EXPECT_TRUE(isPlainTrimmedText(at(slot, Field(field))))
-          << where(slot, Field(field)) << ": \"" << at(slot, Field(field)) << "\"";
-}
+TEST_F(CoreRunCr4To7, TextsArePlainAndTrimmed) { expectPlainTrimmedTexts(); }
 
 }  // namespace

@@ -7,37 +7,24 @@
 #include <array>
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <set>
-#include <span>
+#include <string>
 #include <string_view>
 
 #include "catalogue/enemy_record.h"
-#include "core_run_checks.h"
+#include "row_run_checks.h"
 
 namespace {
 
 using catalogue::Field;
 using catalogue::Row;
-using namespace core_run_checks;
+using namespace row_run_checks;
 
 constexpr std::size_t kFirstSlot = 167;
 constexpr std::size_t kRowCount = 94;
 
-class CoreRunCr8To20 : public ::testing::Test {
- protected:
-  std::span<const Row> rows = runStartingAt(kFirstSlot);
-
-  void SetUp() override { ASSERT_EQ(rows.size(), kRowCount) << "run starting at slot 167"; }
-
-  std::string_view at(std::size_t slot, Field field) const { return rows[slot - kFirstSlot][field]; }
-
-  std::set<std::size_t> slotsHolding(Field field, std::string_view value) const {
-    std::set<std::size_t> found;
-    for (std::size_t slot = kFirstSlot; slot < kFirstSlot + kRowCount; ++slot)
-      if (at(slot, field) == value) found.insert(slot);
-    return found;
-  }
-};
+class CoreRunCr8To20 : public RowRunTest<kFirstSlot, kRowCount> {};
 
 const std::array<std::string_view, kRowCount> kNames = {
     // 8
@@ -307,33 +294,15 @@ const std::map<std::size_t, Row> kTellingRows = {
 };
 
 TEST_F(CoreRunCr8To20, NamesStandInSlotOrderAndAreDistinct) {
-  for (std::size_t slot = kFirstSlot; slot < kFirstSlot + kRowCount; ++slot)
-    EXPECT_EQ(at(slot, Field::name), kNames[slot - kFirstSlot]) << where(slot, Field::name);
+  expectNamesInSlotOrder(kNames);
   EXPECT_EQ(countsOf(rows, Field::name).size(), kRowCount);
 }
 
 TEST_F(CoreRunCr8To20, OrderKeysFollowTheCrGroupsAndSourceRuns) {
-  for (const CrGroup& group : kCrGroups)
-    for (std::size_t slot = group.first; slot <= group.last; ++slot)
-      EXPECT_EQ(at(slot, Field::crText), group.crText) << where(slot, Field::crText);
-
-  std::size_t covered = kFirstSlot;
-  for (const SourceRun& run : kSourceRuns) {
-    EXPECT_EQ(run.first, covered) << "source runs leave a gap before slot " << run.first;
-    for (std::size_t i = 0; i < run.pages.size(); ++i) {
-      const std::size_t slot = run.first + i;
-      EXPECT_EQ(at(slot, Field::sourceCode), run.sourceCode) << where(slot, Field::sourceCode);
-      EXPECT_EQ(at(slot, Field::pageRef), run.pages[i]) << where(slot, Field::pageRef);
-    }
-    covered = run.first + run.pages.size();
-  }
-  EXPECT_EQ(covered, kFirstSlot + kRowCount);
+  expectCrGroupsAndSourceRuns(kCrGroups, kSourceRuns);
 }
 
-TEST_F(CoreRunCr8To20, ValueCountsByField) {
-  for (const FieldCounts& expected : kCounts)
-    EXPECT_EQ(countsOf(rows, expected.field), expected.counts) << "counts of field " << expected.field;
-}
+TEST_F(CoreRunCr8To20, ValueCountsByField) { expectCounts(kCounts); }
 
 // Besides "-", "val" and "", every raceClass runs a species and a class together and stands once
 // in the whole catalogue.
@@ -352,19 +321,10 @@ TEST_F(CoreRunCr8To20, RaceClassesOfCharactersStandOnceInTheCatalogue) {
 }
 
 TEST_F(CoreRunCr8To20, ValuesOnlyThisRunHoldsStandAtTheirSlotsAndNowhereElse) {
-  for (const PlacedValue& placed : kOnlyThisRun) {
-    EXPECT_EQ(slotsHolding(placed.field, placed.value), placed.slots)
-        << "slots of \"" << placed.value << "\" in field " << placed.field;
-    EXPECT_EQ(slotsOutsideRun(kFirstSlot, kRowCount, placed.field, placed.value), std::set<std::size_t>{})
-        << "\"" << placed.value << "\" in field " << placed.field << " outside the run";
-  }
+  expectOnlyThisRunHolds(kOnlyThisRun);
 }
 
-TEST_F(CoreRunCr8To20, PlacedValuesStandAtTheirSlotsOnly) {
-  for (const PlacedValue& placed : kPlacedValues)
-    EXPECT_EQ(slotsHolding(placed.field, placed.value), placed.slots)
-        << "slots of \"" << placed.value << "\" in field " << placed.field;
-}
+TEST_F(CoreRunCr8To20, PlacedValuesStandAtTheirSlotsOnly) { expectPlacedAt(kPlacedValues); }
 
 // "Embroi" is a climate of slot 80 as well and no planet anywhere; "Castrovel" is a climate only
 // here.
@@ -387,23 +347,10 @@ TEST_F(CoreRunCr8To20, ClimateIsDashForAnyPlanetAndAClimateWordForANamedOne) {
 }
 
 TEST_F(CoreRunCr8To20, SubtypesTakeTheirThreeForms) {
-  int none = 0;
-  int oneWord = 0;
-  int bare = 0;
-  for (std::size_t slot = kFirstSlot; slot < kFirstSlot + kRowCount; ++slot) {
-    const std::string_view subtype = at(slot, Field::subtype);
-    if (subtype == "subtype:-,") {
-      ++none;
-    } else if (isOneWordSubtype(subtype)) {
-      ++oneWord;
-    } else {
-      EXPECT_TRUE(isBareList(subtype)) << where(slot, Field::subtype) << ": " << subtype;
-      ++bare;
-    }
-  }
-  EXPECT_EQ(none, 53);
-  EXPECT_EQ(oneWord, 27);
-  EXPECT_EQ(bare, 14);
+  const SubtypeForms forms = subtypeForms();
+  EXPECT_EQ(forms.none, 53);
+  EXPECT_EQ(forms.oneWord, 27);
+  EXPECT_EQ(forms.bare.size(), 14u);
 }
 
 TEST_F(CoreRunCr8To20, OrganizationIsCompactOrAFixedTextAndTheSolitaryTextIsAa2s) {
@@ -425,48 +372,26 @@ TEST_F(CoreRunCr8To20, OrganizationIsCompactOrAFixedTextAndTheSolitaryTextIsAa2s
   EXPECT_EQ(solitary, 12);
 }
 
-TEST_F(CoreRunCr8To20, PwRowsAreWrittenAlike) {
-  for (std::size_t slot = kFirstSlot; slot < kFirstSlot + kRowCount; ++slot) {
-    if (at(slot, Field::sourceCode) != "PW") continue;
-    EXPECT_EQ(at(slot, Field::creatureType), "humanoid") << where(slot, Field::creatureType);
-    EXPECT_EQ(at(slot, Field::environment), "any") << where(slot, Field::environment);
-    EXPECT_EQ(at(slot, Field::planet), "any") << where(slot, Field::planet);
-    EXPECT_EQ(at(slot, Field::climate), "-") << where(slot, Field::climate);
-    EXPECT_TRUE(isOneWordSubtype(at(slot, Field::subtype))) << where(slot, Field::subtype);
-    EXPECT_EQ(at(slot, Field::organization), "organization:any,") << where(slot, Field::organization);
-  }
-}
+TEST_F(CoreRunCr8To20, PwRowsAreWrittenAlike) { expectPwRowsWrittenAlike(); }
 
-TEST_F(CoreRunCr8To20, TellingRowsHoldAllFourteenFields) {
-  for (const auto& [slot, expected] : kTellingRows)
-    for (std::size_t field = 0; field < catalogue::kFieldCount; ++field)
-      EXPECT_EQ(at(slot, Field(field)), expected[field]) << where(slot, Field(field));
-}
+TEST_F(CoreRunCr8To20, TellingRowsHoldAllFourteenFields) { expectRowsInFull(kTellingRows); }
 
 // "Living Hologram" stands again in the AA3 block (slot 468), written in that block's way.
 TEST_F(CoreRunCr8To20, LivingHologramOfTheAa3BlockDiffersOnlyInThatBlocksTexts) {
-  constexpr std::size_t kAa3First = 416;
-  const std::span<const Row> aa3 = runStartingAt(kAa3First);
-  if (aa3.empty()) GTEST_SKIP() << "the rows of slots 416 to 524 are not in yet";
-  const std::map<Field, std::string_view> own = {{Field::role, "-"},
-                                                 {Field::subtype, "subtype:-,"},
-                                                 {Field::organization, "organization: solitary,"},
-                                                 {Field::sourceCode, "AA3"},
-                                                 {Field::pageRef, "66"}};
-  for (std::size_t field = 0; field < catalogue::kFieldCount; ++field) {
-    const auto differing = own.find(Field(field));
-    EXPECT_EQ(aa3[468 - kAa3First][field], differing == own.end() ? at(174, Field(field)) : differing->second)
-        << where(468, Field(field));
-  }
+  if (runStartingAt(416).empty()) GTEST_SKIP() << "the rows of slots 416 to 524 are not in yet";
+  expectTwinAlikeSave(174, 468,
+                      {{Field::role, "-"},
+                       {Field::subtype, "subtype:-,"},
+                       {Field::organization, "organization: solitary,"},
+                       {Field::sourceCode, "AA3"},
+                       {Field::pageRef, "66"}});
 }
 
 // The run's shares of facts the whole catalogue must show: 266 records with both environment and
 // planet "any"; colossal candidates two each at CR "16", "17", "19" and "20" (this run gives one
 // of each pair, and both of "20"); fine constructs at "3", "7", "11" and "14", all in other runs.
 TEST_F(CoreRunCr8To20, SharesOfTheCatalogueWideFacts) {
-  int bothAny = 0;
-  for (const Row& row : rows) bothAny += row[Field::environment] == "any" && row[Field::planet] == "any";
-  EXPECT_EQ(bothAny, 50);
+  EXPECT_EQ(bothAnyCount(rows), 50);
 
   std::multiset<std::string_view> colossalCrs;
   for (const std::size_t slot : slotsHolding(Field::size, "colossal"))
@@ -478,12 +403,11 @@ TEST_F(CoreRunCr8To20, SharesOfTheCatalogueWideFacts) {
 }
 
 TEST_F(CoreRunCr8To20, TextsArePlainAndTrimmedSaveTheEmptyRaceClassOfSlot236) {
-  for (std::size_t slot = kFirstSlot; slot < kFirstSlot + kRowCount; ++slot)
-    for (std::size_t field = 0; field < catalogue::kFieldCount; ++field) {
-      if (slot == 236 && field == Field::raceClass) continue;
-      EXPECT_TRUE(isPlainTrimmedText(at(slot, Field(field))))
-          << where(slot, Field(field)) << ": \"" << at(slot, Field(field)) << "\"";
-    }
+  expectPlainTrimmedTexts(
+      [](std::size_t slot, Field field, std::string_view text) -> std::optional<std::string> {
+        if (slot == 236 && field == Field::raceClass) return std::nullopt;
+        return std::string(text);
+      });
 }
 
 }  // namespace
