@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -15,35 +16,18 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/catalogue_rows.h"
 #include "catalogue/enemy_record.h"
+#include "row_run_checks.h"
 
 namespace {
 
 using catalogue::Field;
 using catalogue::Row;
+using namespace row_run_checks;
 
 constexpr std::size_t kFirstSlot = 261;
 constexpr std::size_t kRowCount = 81;
-constexpr std::string_view kEnDash = "\u2013";
 
-std::span<const Row> runRows() {
-  for (const catalogue::RowRun& run : catalogue::rowRuns())
-    if (run.firstSlot == kFirstSlot) return run.rows;
-  return {};
-}
-
-std::string where(std::size_t slot, Field field) {
-  return "slot " + std::to_string(slot) + " field " + std::to_string(static_cast<std::size_t>(field));
-}
-
-// One volume of a source block: its pages and names in slot order, the n-th name on the n-th page.
-struct Volume {
-  std::string_view sourceCode;
-  int volume;
-  std::vector<int> pages;
-  std::vector<std::string_view> names;
-};
 const std::vector<int> kEveryPage = {55, 56, 57, 58, 59, 60, 61};
 const Volume kVolumes[] = {
     {"AIT",
@@ -117,8 +101,6 @@ const std::pair<Field, std::string_view> kCommonTexts[] = {
     {Field::subtype, "subtype:-,"},
     {Field::climate, "-"},
 };
-
-using Counts = std::map<std::string_view, int>;
 
 // Counts of one field in each block, in the order "AIT", "SS", "DF".
 struct BlockCounts {
@@ -199,7 +181,7 @@ const BlockCounts kBlockCounts[] = {
 };
 
 // Counts of one field over the whole run.
-const std::pair<Field, Counts> kRunCounts[] = {
+const FieldCounts kRunCounts[] = {
     {Field::alignment,
      {{"N", 41}, {"NE", 9}, {"LE", 9}, {"CN", 8}, {"CE", 6}, {"LN", 3}, {"NG", 2}, {"CG", 2}, {"LG", 1}}},
     {Field::environment,
@@ -330,14 +312,8 @@ constexpr int kEnDashRows = 14;
 // All the prose organization texts of the source blocks that are not "solitary," come from this run.
 constexpr std::size_t kDistinctOrganizations = 61;
 
-class AitSsDfRun : public ::testing::Test {
+class AitSsDfRun : public RowRunTest<kFirstSlot, kRowCount> {
  protected:
-  std::span<const Row> rows = runRows();
-
-  void SetUp() override { ASSERT_EQ(rows.size(), kRowCount) << "run starting at slot " << kFirstSlot; }
-
-  std::string_view at(std::size_t slot, Field field) const { return rows[slot - kFirstSlot][field]; }
-
   std::span<const Row> block(const Block& b) const {
     return rows.subspan(b.firstSlot - kFirstSlot, b.rowCount);
   }
@@ -347,12 +323,6 @@ class AitSsDfRun : public ::testing::Test {
     return {};
   }
 };
-
-Counts countsOf(std::span<const Row> rows, Field field) {
-  Counts counts;
-  for (const Row& row : rows) ++counts[row[field]];
-  return counts;
-}
 
 // A number range written with the hyphen, such as "1-4".
 bool holdsHyphenRange(std::string_view text) {
@@ -366,24 +336,11 @@ int countIf(std::span<const Row> rows, bool (*test)(const Row&)) {
   return static_cast<int>(std::count_if(rows.begin(), rows.end(), test));
 }
 
-TEST_F(AitSsDfRun, NamesSourcesAndPagesStandInSlotOrder) {
-  std::size_t slot = kFirstSlot;
-  for (const Volume& volume : kVolumes) {
-    ASSERT_EQ(volume.pages.size(), volume.names.size());
-    for (std::size_t i = 0; i < volume.names.size(); ++i, ++slot) {
-      EXPECT_EQ(at(slot, Field::name), volume.names[i]) << where(slot, Field::name);
-      EXPECT_EQ(at(slot, Field::sourceCode), volume.sourceCode) << where(slot, Field::sourceCode);
-      EXPECT_EQ(at(slot, Field::pageRef),
-                std::to_string(volume.volume) + " " + std::to_string(volume.pages[i]))
-          << where(slot, Field::pageRef);
-    }
-  }
-  EXPECT_EQ(slot, kFirstSlot + kRowCount);
-}
+TEST_F(AitSsDfRun, NamesSourcesAndPagesStandInSlotOrder) { expectVolumesInSlotOrder(kVolumes); }
 
 TEST_F(AitSsDfRun, EveryRowHoldsTheCommonTexts) {
-  for (std::size_t slot = kFirstSlot; slot < kFirstSlot + kRowCount; ++slot) {
-    for (const auto& [field, text] : kCommonTexts) EXPECT_EQ(at(slot, field), text) << where(slot, field);
+  expectEveryRowHolds(kCommonTexts);
+  for (std::size_t slot = kFirstSlot; slot < kRunEnd; ++slot) {
     const bool emptyRole = slot == 262 || slot == 274;
     EXPECT_EQ(at(slot, Field::role), emptyRole ? "" : "-") << where(slot, Field::role);
   }
@@ -394,8 +351,7 @@ TEST_F(AitSsDfRun, ValueCountsOfEachBlockAndOfTheRun) {
     for (std::size_t b = 0; b < std::size(kBlocks); ++b)
       EXPECT_EQ(countsOf(block(kBlocks[b]), expected.field), expected.byBlock[b])
           << kBlocks[b].sourceCode << " field " << expected.field;
-  for (const auto& [field, expected] : kRunCounts)
-    EXPECT_EQ(countsOf(rows, field), expected) << "field " << field;
+  expectCounts(kRunCounts);
 }
 
 TEST_F(AitSsDfRun, AnyEnvironmentAndPlanetInEachBlock) {
@@ -406,11 +362,7 @@ TEST_F(AitSsDfRun, AnyEnvironmentAndPlanetInEachBlock) {
         << expected.sourceCode;
     EXPECT_EQ(countIf(rowsOfBlock, [](const Row& r) { return r[Field::planet] == "any"; }), expected.planet)
         << expected.sourceCode;
-    EXPECT_EQ(
-        countIf(rowsOfBlock,
-                [](const Row& r) { return r[Field::environment] == "any" && r[Field::planet] == "any"; }),
-        expected.both)
-        << expected.sourceCode;
+    EXPECT_EQ(bothAnyCount(rowsOfBlock), expected.both) << expected.sourceCode;
   }
 }
 
@@ -425,12 +377,7 @@ TEST_F(AitSsDfRun, BlockWorldsStayInTheirBlocks) {
       }
 }
 
-TEST_F(AitSsDfRun, RowsKnownInFullHoldAllFourteenFields) {
-  for (const auto& [slot, expected] : kFullRows)
-    for (std::size_t field = 0; field < catalogue::kFieldCount; ++field)
-      EXPECT_EQ(at(slot, static_cast<Field>(field)), expected[field])
-          << where(slot, static_cast<Field>(field));
-}
+TEST_F(AitSsDfRun, RowsKnownInFullHoldAllFourteenFields) { expectRowsInFull(kFullRows); }
 
 TEST_F(AitSsDfRun, OrganizationTextsFollowTheProseForms) {
   std::set<std::string_view> distinct;
@@ -465,48 +412,25 @@ TEST_F(AitSsDfRun, OrganizationTextsFollowTheProseForms) {
 }
 
 TEST_F(AitSsDfRun, ItsOwnValuesStandInNoOtherRun) {
-  for (const catalogue::RowRun& run : catalogue::rowRuns()) {
-    if (run.firstSlot == kFirstSlot) continue;
-    for (std::size_t i = 0; i < run.rows.size(); ++i)
-      for (const auto& [field, value] : kOwnValues)
-        EXPECT_NE(run.rows[i][field], value) << where(run.firstSlot + i, field);
-  }
+  for (const auto& [field, value] : kOwnValues) expectInNoOtherRun(kFirstSlot, field, value);
 }
 
 // The rows a "fine" or "colossal" size search finds here: the one fine row is the construct of
 // CR "11" (one of the catalogue's four fine constructs), and the two colossal rows are those of
 // CR "16" and "17".
 TEST_F(AitSsDfRun, FineAndColossalRows) {
-  std::map<std::size_t, std::pair<std::string_view, std::string_view>> fine;
-  std::map<std::size_t, std::string_view> colossal;
-  for (std::size_t slot = kFirstSlot; slot < kFirstSlot + kRowCount; ++slot) {
-    if (at(slot, Field::size) == "fine")
-      fine[slot] = {at(slot, Field::creatureType), at(slot, Field::crText)};
-    if (at(slot, Field::size) == "colossal") colossal[slot] = at(slot, Field::crText);
-  }
   EXPECT_EQ(
-      fine,
+      typeAndCrOfSize("fine"),
       (std::map<std::size_t, std::pair<std::string_view, std::string_view>>{{268, {"construct", "11"}}}));
-  EXPECT_EQ(colossal, (std::map<std::size_t, std::string_view>{{305, "16"}, {334, "17"}}));
+  EXPECT_EQ(crOfSize("colossal"), (std::map<std::size_t, std::string_view>{{305, "16"}, {334, "17"}}));
 }
 
+// The empty roles are checked with the common texts.
 TEST_F(AitSsDfRun, TextsAreTrimmedAndPlainAsciiBeyondTheEnDash) {
-  for (std::size_t slot = kFirstSlot; slot < kFirstSlot + kRowCount; ++slot) {
-    for (std::size_t f = 0; f < catalogue::kFieldCount; ++f) {
-      const Field field = static_cast<Field>(f);
-      std::string text(at(slot, field));
-      if (field == Field::role && text.empty()) continue;
-      ASSERT_FALSE(text.empty()) << where(slot, field);
-      if (field == Field::organization)
-        for (std::size_t p = text.find(kEnDash); p != std::string::npos; p = text.find(kEnDash))
-          text.replace(p, kEnDash.size(), "-");
-      EXPECT_NE(text.front(), ' ') << where(slot, field);
-      EXPECT_NE(text.back(), ' ') << where(slot, field);
-      EXPECT_EQ(text.find("  "), std::string::npos) << where(slot, field);
-      EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f; }))
-          << where(slot, field);
-    }
-  }
+  expectPlainTrimmedTexts([](std::size_t, Field field, std::string_view text) -> std::optional<std::string> {
+    if (field == Field::role && text.empty()) return std::nullopt;
+    return field == Field::organization ? enDashesAsHyphens(text) : std::string(text);
+  });
 }
 
 }  // namespace

@@ -8,48 +8,23 @@
 #include <cstddef>
 #include <map>
 #include <span>
-#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "catalogue/catalogue_rows.h"
 #include "catalogue/enemy_record.h"
+#include "row_run_checks.h"
 
 namespace {
 
 using catalogue::Field;
 using catalogue::Row;
+using namespace row_run_checks;
 
 constexpr std::size_t kFirstSlot = 342;
 constexpr std::size_t kFirstTtcSlot = 374;
 constexpr std::size_t kRowCount = 74;
 
-std::span<const Row> runRows() {
-  for (const catalogue::RowRun& run : catalogue::rowRuns())
-    if (run.firstSlot == kFirstSlot) return run.rows;
-  return {};
-}
-
-// Any slot of the catalogue, looked up in whichever run holds it; nothing when that run is missing.
-const Row* rowAt(std::size_t slot) {
-  for (const catalogue::RowRun& run : catalogue::rowRuns())
-    if (slot >= run.firstSlot && slot < run.firstSlot + run.rows.size())
-      return &run.rows[slot - run.firstSlot];
-  return nullptr;
-}
-
-std::string where(std::size_t slot, Field field) {
-  return "slot " + std::to_string(slot) + " field " + std::to_string(static_cast<std::size_t>(field));
-}
-
-// One volume of a source block: its pages and names in slot order, the n-th name on the n-th page.
-struct Volume {
-  std::string_view sourceCode;
-  int volume;
-  std::vector<int> pages;
-  std::vector<std::string_view> names;
-};
 const std::vector<int> kEveryPage = {55, 56, 57, 58, 59, 60, 61};
 const Volume kVolumes[] = {
     {"AS",
@@ -114,7 +89,6 @@ const std::pair<Field, std::string_view> kCommonTexts[] = {
     {Field::organization, "organization: solitary,"},
 };
 
-using Counts = std::map<std::string_view, int>;
 struct BlockCounts {
   Field field;
   Counts as;
@@ -211,13 +185,9 @@ const BlockCounts kCounts[] = {
 
 const Counts kAlignments = {{"N", 30}, {"CE", 22}, {"CN", 8}, {"NE", 6}, {"LE", 4}, {"LN", 3}, {"LG", 1}};
 
-// Values that no slot outside this run holds, with the slots that hold them here.
-struct OwnValue {
-  Field field;
-  std::string_view value;
-  std::vector<std::size_t> slots;
-};
-const OwnValue kOwnValues[] = {
+// Values that no slot outside this run holds, with the slots that hold them here (none given for
+// the source codes).
+const PlacedValue kOwnValues[] = {
     {Field::sourceCode, "AS", {}},
     {Field::sourceCode, "TTC", {}},
     {Field::environment, "mindscape", {368}},
@@ -276,51 +246,17 @@ const Twin kTwins[] = {
       Field::climate}},
 };
 
-class AsAndTtcRun : public ::testing::Test {
+class AsAndTtcRun : public RowRunTest<kFirstSlot, kRowCount> {
  protected:
-  std::span<const Row> rows = runRows();
-
-  void SetUp() override { ASSERT_EQ(rows.size(), kRowCount) << "run starting at slot " << kFirstSlot; }
-
-  std::string_view at(std::size_t slot, Field field) const { return rows[slot - kFirstSlot][field]; }
-
   std::span<const Row> block(std::string_view sourceCode) const {
     const std::size_t asRows = kFirstTtcSlot - kFirstSlot;
     return sourceCode == "AS" ? rows.first(asRows) : rows.subspan(asRows);
   }
 };
 
-Counts countsOf(std::span<const Row> rows, Field field) {
-  Counts counts;
-  for (const Row& row : rows) ++counts[row[field]];
-  return counts;
-}
+TEST_F(AsAndTtcRun, NamesSourcesAndPagesStandInSlotOrder) { expectVolumesInSlotOrder(kVolumes); }
 
-int bothAny(std::span<const Row> rows) {
-  return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const Row& row) {
-    return row[Field::environment] == "any" && row[Field::planet] == "any";
-  }));
-}
-
-TEST_F(AsAndTtcRun, NamesSourcesAndPagesStandInSlotOrder) {
-  std::size_t slot = kFirstSlot;
-  for (const Volume& volume : kVolumes) {
-    ASSERT_EQ(volume.pages.size(), volume.names.size());
-    for (std::size_t i = 0; i < volume.names.size(); ++i, ++slot) {
-      EXPECT_EQ(at(slot, Field::name), volume.names[i]) << where(slot, Field::name);
-      EXPECT_EQ(at(slot, Field::sourceCode), volume.sourceCode) << where(slot, Field::sourceCode);
-      EXPECT_EQ(at(slot, Field::pageRef),
-                std::to_string(volume.volume) + " " + std::to_string(volume.pages[i]))
-          << where(slot, Field::pageRef);
-    }
-  }
-  EXPECT_EQ(slot, kFirstSlot + kRowCount);
-}
-
-TEST_F(AsAndTtcRun, EveryRowHoldsTheCommonTexts) {
-  for (std::size_t slot = kFirstSlot; slot < kFirstSlot + kRowCount; ++slot)
-    for (const auto& [field, text] : kCommonTexts) EXPECT_EQ(at(slot, field), text) << where(slot, field);
-}
+TEST_F(AsAndTtcRun, EveryRowHoldsTheCommonTexts) { expectEveryRowHolds(kCommonTexts); }
 
 TEST_F(AsAndTtcRun, ValueCountsOfEachBlock) {
   for (const BlockCounts& expected : kCounts) {
@@ -328,32 +264,23 @@ TEST_F(AsAndTtcRun, ValueCountsOfEachBlock) {
     EXPECT_EQ(countsOf(block("TTC"), expected.field), expected.ttc) << "\"TTC\" field " << expected.field;
   }
   EXPECT_EQ(countsOf(rows, Field::alignment), kAlignments);
-  EXPECT_EQ(bothAny(block("AS")), 16) << "environment and planet both \"any\" in \"AS\"";
-  EXPECT_EQ(bothAny(block("TTC")), 28) << "environment and planet both \"any\" in \"TTC\"";
+  EXPECT_EQ(bothAnyCount(block("AS")), 16) << "environment and planet both \"any\" in \"AS\"";
+  EXPECT_EQ(bothAnyCount(block("TTC")), 28) << "environment and planet both \"any\" in \"TTC\"";
 }
 
 TEST_F(AsAndTtcRun, RowsKnownInFullHoldAllFourteenFields) {
-  for (const auto& [slot, expected] : kFullRows)
-    for (std::size_t field = 0; field < catalogue::kFieldCount; ++field)
-      EXPECT_EQ(at(slot, static_cast<Field>(field)), expected[field])
-          << where(slot, static_cast<Field>(field));
+  expectRowsInFull(kFullRows);
   for (const auto& [slot, crText] : kNamedCrTexts)
     EXPECT_EQ(at(slot, Field::crText), crText) << where(slot, Field::crText);
 }
 
 TEST_F(AsAndTtcRun, ItsOwnValuesStandOnlyInTheirSlots) {
-  for (const OwnValue& own : kOwnValues) {
-    if (own.slots.empty()) continue;
-    std::vector<std::size_t> holders;
-    for (std::size_t slot = kFirstSlot; slot < kFirstSlot + kRowCount; ++slot)
-      if (at(slot, own.field) == own.value) holders.push_back(slot);
-    EXPECT_EQ(holders, own.slots) << own.value;
-  }
-  for (const catalogue::RowRun& run : catalogue::rowRuns()) {
-    if (run.firstSlot == kFirstSlot) continue;
-    for (std::size_t i = 0; i < run.rows.size(); ++i)
-      for (const OwnValue& own : kOwnValues)
-        EXPECT_NE(run.rows[i][own.field], own.value) << where(run.firstSlot + i, own.field);
+  for (const PlacedValue& own : kOwnValues) {
+    if (!own.slots.empty()) {
+      EXPECT_EQ(slotsHolding(own.field, own.value), own.slots)
+          << "slots of \"" << own.value << "\" in field " << own.field;
+    }
+    expectInNoOtherRun(kFirstSlot, own.field, own.value);
   }
 }
 
@@ -376,28 +303,11 @@ TEST_F(AsAndTtcRun, NamesSharedWithOtherRunsAgreeOnlyInTheirSharedFields) {
 // The two "fine" rows are two of the catalogue's four fine constructs, the ones of CR "7" and
 // "14", which a "fine" plus "construct" search finds in those two CR lists.
 TEST_F(AsAndTtcRun, FineRowsAreTheConstructsOfCrSevenAndFourteen) {
-  std::map<std::size_t, std::pair<std::string_view, std::string_view>> fine;
-  for (std::size_t slot = kFirstSlot; slot < kFirstSlot + kRowCount; ++slot)
-    if (at(slot, Field::size) == "fine")
-      fine[slot] = {at(slot, Field::creatureType), at(slot, Field::crText)};
   const std::map<std::size_t, std::pair<std::string_view, std::string_view>> expected = {
       {343, {"construct", "7"}}, {388, {"construct", "14"}}};
-  EXPECT_EQ(fine, expected);
+  EXPECT_EQ(typeAndCrOfSize("fine"), expected);
 }
 
-TEST_F(AsAndTtcRun, TextsAreTrimmedPlainAsciiAndNeverEmpty) {
-  for (std::size_t slot = kFirstSlot; slot < kFirstSlot + kRowCount; ++slot) {
-    for (std::size_t f = 0; f < catalogue::kFieldCount; ++f) {
-      const Field field = static_cast<Field>(f);
-      const std::string_view text = at(slot, field);
-      ASSERT_FALSE(text.empty()) << where(slot, field);
-      EXPECT_NE(text.front(), ' ') << where(slot, field);
-      EXPECT_NE(text.back(), ' ') << where(slot, field);
-      EXPECT_EQ(text.find("  "), std::string_view::npos) << where(slot, field);
-      EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f; }))
-          << where(slot, field);
-    }
-  }
-}
+TEST_F(AsAndTtcRun, TextsAreTrimmedPlainAsciiAndNeverEmpty) { expectPlainTrimmedTexts(); }
 
 }  // namespace

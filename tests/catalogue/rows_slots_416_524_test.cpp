@@ -5,58 +5,30 @@
 // Every failure names the slot and field that is wrong.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <map>
-#include <optional>
 #include <set>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
-#include "catalogue/catalogue_rows.h"
 #include "catalogue/enemy_record.h"
+#include "row_run_checks.h"
 
 namespace {
 
 using catalogue::Field;
 using catalogue::Row;
+using namespace row_run_checks;
 
 constexpr std::size_t kFirstSlot = 416;
 constexpr std::size_t kRowCount = 109;
 constexpr std::size_t kEndSlot = kFirstSlot + kRowCount;
 
-std::span<const Row> runRows() {
-  for (const catalogue::RowRun& run : catalogue::rowRuns())
-    if (run.firstSlot == kFirstSlot) return run.rows;
-  return {};
-}
-
-// The row of any catalogue slot, if the run that holds it is present yet.
-std::optional<Row> rowOfSlot(std::size_t slot) {
-  for (const catalogue::RowRun& run : catalogue::rowRuns())
-    if (slot >= run.firstSlot && slot < run.firstSlot + run.rows.size())
-      return run.rows[slot - run.firstSlot];
-  return std::nullopt;
-}
-
-std::string where(std::size_t slot, Field field) {
-  return "slot " + std::to_string(slot) + " field " + std::to_string(static_cast<std::size_t>(field));
-}
-
-// Challenge ratings as numbers, so that two rows of one page can be ordered by CR.
-double crValue(std::string_view crText) { return crText == "1/2" ? 0.5 : std::stod(std::string(crText)); }
-
 int pageNumber(std::string_view pageRef) { return std::stoi(std::string(pageRef)); }
 
-// One page, with the names of its rows in slot order. Page "8" appears twice: "Defrex Juvenile"
+// Each page with the names of its rows in slot order. Page "8" appears twice: "Defrex Juvenile"
 // stands after "Defrex" of page "12".
-struct Page {
-  std::string_view pageRef;
-  std::vector<std::string_view> names;
-};
 const Page kPages[] = {
     {"6", {"Animated Lictor Hellknight Plate", "Animated Lashunta Mind Mail III"}},
     {"8", {"Brenneri Sage", "Brenneri Ambassador"}},
@@ -138,8 +110,7 @@ const std::pair<Field, std::string_view> kCommonTexts[] = {
     {Field::sourceCode, "AA3"},
 };
 
-using Counts = std::map<std::string_view, int>;
-const std::pair<Field, Counts> kCounts[] = {
+const FieldCounts kCounts[] = {
     {Field::crText, {{"1/2", 6}, {"1", 5},  {"2", 7},  {"3", 7},  {"4", 10}, {"5", 10}, {"6", 6},
                      {"7", 6},   {"8", 6},  {"9", 5},  {"10", 5}, {"11", 4}, {"12", 6}, {"13", 5},
                      {"14", 5},  {"15", 4}, {"16", 4}, {"17", 4}, {"18", 2}, {"19", 1}, {"25", 1}}},
@@ -245,27 +216,9 @@ const std::pair<std::size_t, std::size_t> kTwins[] = {
 constexpr Field kTwinFields[] = {Field::name,         Field::crText,      Field::alignment, Field::size,
                                  Field::creatureType, Field::environment, Field::planet};
 
-class Aa3Run : public ::testing::Test {
- protected:
-  std::span<const Row> rows = runRows();
+class Aa3Run : public RowRunTest<kFirstSlot, kRowCount> {};
 
-  void SetUp() override { ASSERT_EQ(rows.size(), kRowCount) << "run starting at slot " << kFirstSlot; }
-
-  std::string_view at(std::size_t slot, Field field) const { return rows[slot - kFirstSlot][field]; }
-};
-
-TEST_F(Aa3Run, NamesAndPagesStandInSlotOrder) {
-  std::size_t slot = kFirstSlot;
-  for (const Page& page : kPages) {
-    for (const std::string_view name : page.names) {
-      ASSERT_LT(slot, kEndSlot);
-      EXPECT_EQ(at(slot, Field::name), name) << where(slot, Field::name);
-      EXPECT_EQ(at(slot, Field::pageRef), page.pageRef) << where(slot, Field::pageRef);
-      ++slot;
-    }
-  }
-  EXPECT_EQ(slot, kEndSlot);
-}
+TEST_F(Aa3Run, NamesAndPagesStandInSlotOrder) { expectPagesInSlotOrder(kPages); }
 
 // Even pages "6" to "136" in ascending numeric order, 63 of them, each page's rows together;
 // slot 422 alone steps back, to page "8".
@@ -308,44 +261,24 @@ TEST_F(Aa3Run, RowsOfOnePageSharePlanetAndAscendInCr) {
   EXPECT_EQ(sharedPages, 45);
 }
 
-TEST_F(Aa3Run, EveryRowHoldsTheCommonTexts) {
-  for (std::size_t slot = kFirstSlot; slot < kEndSlot; ++slot)
-    for (const auto& [field, text] : kCommonTexts) EXPECT_EQ(at(slot, field), text) << where(slot, field);
-}
+TEST_F(Aa3Run, EveryRowHoldsTheCommonTexts) { expectEveryRowHolds(kCommonTexts); }
 
 TEST_F(Aa3Run, ValueCountsOfTheRun) {
-  for (const auto& [field, expected] : kCounts) {
-    Counts counts;
-    for (const Row& row : rows) ++counts[row[field]];
-    EXPECT_EQ(counts, expected) << "field " << field;
-  }
-  const auto bothAny = std::count_if(rows.begin(), rows.end(), [](const Row& row) {
-    return row[Field::environment] == "any" && row[Field::planet] == "any";
-  });
-  EXPECT_EQ(bothAny, 39) << "environment and planet both \"any\"";
+  expectCounts(kCounts);
+  EXPECT_EQ(bothAnyCount(rows), 39) << "environment and planet both \"any\"";
 }
 
-TEST_F(Aa3Run, TellingRowsHoldAllFourteenFields) {
-  for (const auto& [slot, expected] : kTellingRows)
-    for (std::size_t field = 0; field < catalogue::kFieldCount; ++field)
-      EXPECT_EQ(at(slot, static_cast<Field>(field)), expected[field])
-          << where(slot, static_cast<Field>(field));
-}
+TEST_F(Aa3Run, TellingRowsHoldAllFourteenFields) { expectRowsInFull(kTellingRows); }
 
 TEST_F(Aa3Run, ItsOwnValuesStandInNoOtherRun) {
-  for (const catalogue::RowRun& run : catalogue::rowRuns()) {
-    if (run.firstSlot == kFirstSlot) continue;
-    for (std::size_t i = 0; i < run.rows.size(); ++i)
-      for (const auto& [field, value] : kOwnValues)
-        EXPECT_NE(run.rows[i][field], value) << where(run.firstSlot + i, field);
-  }
+  for (const auto& [field, value] : kOwnValues) expectInNoOtherRun(kFirstSlot, field, value);
 }
 
 // Checked for each core twin whose run is already in the table.
 TEST_F(Aa3Run, NamesSharedWithTheCoreBlockAgreeInCrAndEveryFilteredField) {
   for (const auto& [coreSlot, slot] : kTwins) {
-    const std::optional<Row> core = rowOfSlot(coreSlot);
-    if (!core) continue;
+    const Row* core = rowAt(coreSlot);
+    if (core == nullptr) continue;
     for (const Field field : kTwinFields)
       EXPECT_EQ(at(slot, field), (*core)[field]) << where(slot, field) << " against slot " << coreSlot;
     EXPECT_EQ((*core)[Field::sourceCode], "DS") << where(coreSlot, Field::sourceCode);
@@ -355,28 +288,12 @@ TEST_F(Aa3Run, NamesSharedWithTheCoreBlockAgreeInCrAndEveryFilteredField) {
 // The size filter's "colossal" candidates across the catalogue count on this run holding two,
 // at CR "19" and "25"; "fine" is left to other runs.
 TEST_F(Aa3Run, ColossalRowsAreAtCrNineteenAndTwentyFive) {
-  std::map<std::size_t, std::string_view> colossal;
-  for (std::size_t slot = kFirstSlot; slot < kEndSlot; ++slot) {
-    if (at(slot, Field::size) == "colossal") colossal[slot] = at(slot, Field::crText);
+  for (std::size_t slot = kFirstSlot; slot < kEndSlot; ++slot)
     EXPECT_NE(at(slot, Field::size), "fine") << where(slot, Field::size);
-  }
   const std::map<std::size_t, std::string_view> expected = {{483, "25"}, {513, "19"}};
-  EXPECT_EQ(colossal, expected);
+  EXPECT_EQ(crOfSize("colossal"), expected);
 }
 
-TEST_F(Aa3Run, TextsAreTrimmedPlainAsciiAndNeverEmpty) {
-  for (std::size_t slot = kFirstSlot; slot < kEndSlot; ++slot) {
-    for (std::size_t f = 0; f < catalogue::kFieldCount; ++f) {
-      const Field field = static_cast<Field>(f);
-      const std::string_view text = at(slot, field);
-      ASSERT_FALSE(text.empty()) << where(slot, field);
-      EXPECT_NE(text.front(), ' ') << where(slot, field);
-      EXPECT_NE(text.back(), ' ') << where(slot, field);
-      EXPECT_EQ(text.find("  "), std::string_view::npos) << where(slot, field);
-      EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f; }))
-          << where(slot, field);
-    }
-  }
-}
+TEST_F(Aa3Run, TextsAreTrimmedPlainAsciiAndNeverEmpty) { expectPlainTrimmedTexts(); }
 
 }  // namespace

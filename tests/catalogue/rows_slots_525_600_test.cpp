@@ -4,7 +4,6 @@
 // Every failure names the slot and field that is wrong.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <map>
 #include <set>
@@ -12,37 +11,22 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
-#include "catalogue/catalogue_rows.h"
 #include "catalogue/enemy_record.h"
+#include "row_run_checks.h"
 
 namespace {
 
 using catalogue::Field;
 using catalogue::Row;
+using namespace row_run_checks;
 
 constexpr std::size_t kFirstSlot = 525;
 constexpr std::size_t kFirstAa4Slot = 546;
 constexpr std::size_t kRowCount = 76;
 
-std::span<const Row> runRows() {
-  for (const catalogue::RowRun& run : catalogue::rowRuns())
-    if (run.firstSlot == kFirstSlot) return run.rows;
-  return {};
-}
-
-std::string where(std::size_t slot, Field field) {
-  return "slot " + std::to_string(slot) + " field " + std::to_string(static_cast<std::size_t>(field));
-}
-
-// One page of a source, with the names of its rows in slot order.
-struct Page {
-  std::string_view sourceCode;
-  std::string_view pageRef;
-  std::vector<std::string_view> names;
-};
-const Page kPages[] = {
+// Each page of a source with the names of its rows in slot order.
+const SourcePage kPages[] = {
     {"TDA", "1 55", {"Azata, Avigwyr"}},
     {"TDA", "1 56", {"Daemon, Adikodaemon"}},
     {"TDA", "1 57", {"Death Cruiser"}},
@@ -106,7 +90,6 @@ const std::pair<Field, std::string_view> kCommonTexts[] = {
     {Field::organization, "organization: solitary,"},
 };
 
-using Counts = std::map<std::string_view, int>;
 struct BlockCounts {
   Field field;
   Counts tda;
@@ -243,44 +226,15 @@ const std::map<std::size_t, Row> kTellingRows = {
       "organization: solitary,", "AA4", "68"}},
 };
 
-class TdaAndFirstAa4Run : public ::testing::Test {
+class TdaAndFirstAa4Run : public RowRunTest<kFirstSlot, kRowCount> {
  protected:
-  std::span<const Row> rows = runRows();
-
-  void SetUp() override { ASSERT_EQ(rows.size(), kRowCount) << "run starting at slot " << kFirstSlot; }
-
-  std::string_view at(std::size_t slot, Field field) const { return rows[slot - kFirstSlot][field]; }
-
   std::span<const Row> block(std::string_view sourceCode) const {
     const std::size_t tdaRows = kFirstAa4Slot - kFirstSlot;
     return sourceCode == "TDA" ? rows.first(tdaRows) : rows.subspan(tdaRows);
   }
 };
 
-Counts countsOf(std::span<const Row> rows, Field field) {
-  Counts counts;
-  for (const Row& row : rows) ++counts[row[field]];
-  return counts;
-}
-
-int bothAny(std::span<const Row> rows) {
-  return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const Row& row) {
-    return row[Field::environment] == "any" && row[Field::planet] == "any";
-  }));
-}
-
-TEST_F(TdaAndFirstAa4Run, NamesSourcesAndPagesStandInSlotOrder) {
-  std::size_t slot = kFirstSlot;
-  for (const Page& page : kPages) {
-    for (const std::string_view name : page.names) {
-      EXPECT_EQ(at(slot, Field::name), name) << where(slot, Field::name);
-      EXPECT_EQ(at(slot, Field::sourceCode), page.sourceCode) << where(slot, Field::sourceCode);
-      EXPECT_EQ(at(slot, Field::pageRef), page.pageRef) << where(slot, Field::pageRef);
-      ++slot;
-    }
-  }
-  EXPECT_EQ(slot, kFirstSlot + kRowCount);
-}
+TEST_F(TdaAndFirstAa4Run, NamesSourcesAndPagesStandInSlotOrder) { expectPagesInSlotOrder(kPages); }
 
 // The rule behind the page list: one "TDA" row on each page 55 to 61 of volumes 1 to 3; "AA4" on
 // even pages 6 to 68 without page 30, one row on seven pages and two on the other 24.
@@ -290,14 +244,7 @@ TEST_F(TdaAndFirstAa4Run, PagesFollowTheOrderRuleOfEachBlock) {
     EXPECT_EQ(tda[i][Field::pageRef], std::to_string(i / 7 + 1) + " " + std::to_string(55 + i % 7))
         << where(kFirstSlot + i, Field::pageRef);
 
-  std::map<int, int> rowsOnPage;
-  int previous = 0;
-  for (std::size_t slot = kFirstAa4Slot; slot < kFirstSlot + kRowCount; ++slot) {
-    const int page = std::stoi(std::string(at(slot, Field::pageRef)));
-    EXPECT_GE(page, previous) << where(slot, Field::pageRef);
-    previous = page;
-    ++rowsOnPage[page];
-  }
+  std::map<int, int> rowsOnPage = rowsOnAscendingPages(kFirstAa4Slot);
   std::set<int> singlePages;
   for (int page = 6; page <= 68; page += 2) {
     if (page == 30) {
@@ -311,61 +258,31 @@ TEST_F(TdaAndFirstAa4Run, PagesFollowTheOrderRuleOfEachBlock) {
   EXPECT_EQ(singlePages, (std::set<int>{8, 16, 28, 32, 38, 44, 48}));
 }
 
-TEST_F(TdaAndFirstAa4Run, EveryRowHoldsTheCommonTexts) {
-  for (std::size_t slot = kFirstSlot; slot < kFirstSlot + kRowCount; ++slot)
-    for (const auto& [field, text] : kCommonTexts) EXPECT_EQ(at(slot, field), text) << where(slot, field);
-}
+TEST_F(TdaAndFirstAa4Run, EveryRowHoldsTheCommonTexts) { expectEveryRowHolds(kCommonTexts); }
 
 TEST_F(TdaAndFirstAa4Run, ValueCountsOfEachBlock) {
   for (const BlockCounts& expected : kCounts) {
     EXPECT_EQ(countsOf(block("TDA"), expected.field), expected.tda) << "\"TDA\" field " << expected.field;
     EXPECT_EQ(countsOf(block("AA4"), expected.field), expected.aa4) << "\"AA4\" field " << expected.field;
   }
-  EXPECT_EQ(bothAny(block("TDA")), 11) << "environment and planet both \"any\" in \"TDA\"";
-  EXPECT_EQ(bothAny(block("AA4")), 19) << "environment and planet both \"any\" in \"AA4\"";
+  EXPECT_EQ(bothAnyCount(block("TDA")), 11) << "environment and planet both \"any\" in \"TDA\"";
+  EXPECT_EQ(bothAnyCount(block("AA4")), 19) << "environment and planet both \"any\" in \"AA4\"";
 }
 
-TEST_F(TdaAndFirstAa4Run, TellingRowsHoldAllFourteenFields) {
-  for (const auto& [slot, expected] : kTellingRows)
-    for (std::size_t field = 0; field < catalogue::kFieldCount; ++field)
-      EXPECT_EQ(at(slot, static_cast<Field>(field)), expected[field])
-          << where(slot, static_cast<Field>(field));
-}
+TEST_F(TdaAndFirstAa4Run, TellingRowsHoldAllFourteenFields) { expectRowsInFull(kTellingRows); }
 
 TEST_F(TdaAndFirstAa4Run, ItsOwnValuesStandInNoOtherRun) {
-  for (const catalogue::RowRun& run : catalogue::rowRuns()) {
-    if (run.firstSlot == kFirstSlot) continue;
-    for (std::size_t i = 0; i < run.rows.size(); ++i)
-      for (const auto& [field, value] : kOwnValues)
-        EXPECT_NE(run.rows[i][field], value) << where(run.firstSlot + i, field);
-  }
+  for (const auto& [field, value] : kOwnValues) expectInNoOtherRun(kFirstSlot, field, value);
 }
 
 // The run's two "fine" rows: one fine construct (of the four the catalogue holds, the one of
 // CR "3") and a swarm of vermin, which a "fine" plus "construct" search must not find.
 TEST_F(TdaAndFirstAa4Run, FineRowsAreOneConstructAtCrThreeAndOneVermin) {
-  std::map<std::size_t, std::pair<std::string_view, std::string_view>> fine;
-  for (std::size_t slot = kFirstSlot; slot < kFirstSlot + kRowCount; ++slot)
-    if (at(slot, Field::size) == "fine")
-      fine[slot] = {at(slot, Field::creatureType), at(slot, Field::crText)};
   const std::map<std::size_t, std::pair<std::string_view, std::string_view>> expected = {
       {548, {"construct", "3"}}, {568, {"vermin", "2"}}};
-  EXPECT_EQ(fine, expected);
+  EXPECT_EQ(typeAndCrOfSize("fine"), expected);
 }
 
-TEST_F(TdaAndFirstAa4Run, TextsAreTrimmedPlainAsciiAndNeverEmpty) {
-  for (std::size_t slot = kFirstSlot; slot < kFirstSlot + kRowCount; ++slot) {
-    for (std::size_t f = 0; f < catalogue::kFieldCount; ++f) {
-      const Field field = static_cast<Field>(f);
-      const std::string_view text = at(slot, field);
-      ASSERT_FALSE(text.empty()) << where(slot, field);
-      EXPECT_NE(text.front(), ' ') << where(slot, field);
-      EXPECT_NE(text.back(), ' ') << where(slot, field);
-      EXPECT_EQ(text.find("  "), std::string_view::npos) << where(slot, field);
-      EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f; }))
-          << where(slot, field);
-    }
-  }
-}
+TEST_F(TdaAndFirstAa4Run, TextsAreTrimmedPlainAsciiAndNeverEmpty) { expectPlainTrimmedTexts(); }
 
 }  // namespace

@@ -4,43 +4,27 @@
 // the two rows of one page. Every failure names the slot and field that is wrong.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <map>
 #include <set>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
-#include "catalogue/catalogue_rows.h"
 #include "catalogue/enemy_record.h"
+#include "row_run_checks.h"
 
 namespace {
 
 using catalogue::Field;
 using catalogue::Row;
+using namespace row_run_checks;
 
 constexpr std::size_t kFirstSlot = 601;
 constexpr std::size_t kRowCount = 55;
 constexpr std::size_t kEndSlot = kFirstSlot + kRowCount;
 
-std::span<const Row> runRows() {
-  for (const catalogue::RowRun& run : catalogue::rowRuns())
-    if (run.firstSlot == kFirstSlot) return run.rows;
-  return {};
-}
-
-std::string where(std::size_t slot, Field field) {
-  return "slot " + std::to_string(slot) + " field " + std::to_string(static_cast<std::size_t>(field));
-}
-
-// One page, with the names of its rows in slot order.
-struct Page {
-  std::string_view pageRef;
-  std::vector<std::string_view> names;
-};
+// Each page with the names of its rows in slot order.
 const Page kPages[] = {
     {"70", {"Many-Miened One"}},
     {"72", {"Mordagast", "Mordagast Butcher"}},
@@ -89,8 +73,7 @@ const std::pair<Field, std::string_view> kCommonTexts[] = {
     {Field::sourceCode, "AA4"},
 };
 
-using Counts = std::map<std::string_view, int>;
-const std::pair<Field, Counts> kCounts[] = {
+const FieldCounts kCounts[] = {
     {Field::crText, {{"1/2", 3}, {"1", 3},  {"2", 3},  {"3", 3},  {"4", 5},  {"5", 3},  {"6", 2},
                      {"7", 2},   {"8", 2},  {"9", 4},  {"10", 3}, {"11", 4}, {"12", 4}, {"13", 5},
                      {"14", 3},  {"15", 2}, {"16", 1}, {"17", 1}, {"18", 1}, {"19", 1}}},
@@ -134,12 +117,7 @@ const std::pair<Field, Counts> kCounts[] = {
 };
 
 // Values that no slot outside this run holds, with the slots that hold them here.
-struct OwnValue {
-  Field field;
-  std::string_view value;
-  std::set<std::size_t> slots;
-};
-const OwnValue kOwnValues[] = {
+const PlacedValue kOwnValues[] = {
     {Field::environment, "marshes", {642, 643}}, {Field::planet, "Nolasa", {614, 615}},
     {Field::planet, "Boneyard", {616, 617}},     {Field::planet, "Old Ustavia", {651, 652}},
     {Field::planet, "Worlan", {654, 655}},
@@ -167,27 +145,8 @@ const std::map<std::size_t, Row> kTellingRows = {
     {655, tellingRow("Worlanisi Fortunaut", "9", "CG", "small", "humanoid", "any", "Worlan", "136")},
 };
 
-// CR as a number, so that "1/2" ranks below "1" and "10" above "9".
-double crValue(std::string_view crText) {
-  if (crText == "1/3") return 1.0 / 3.0;
-  if (crText == "1/2") return 0.5;
-  return std::stod(std::string(crText));
-}
-
-class LastAa4Run : public ::testing::Test {
+class LastAa4Run : public RowRunTest<kFirstSlot, kRowCount> {
  protected:
-  std::span<const Row> rows = runRows();
-
-  void SetUp() override { ASSERT_EQ(rows.size(), kRowCount) << "run starting at slot " << kFirstSlot; }
-
-  std::string_view at(std::size_t slot, Field field) const { return rows[slot - kFirstSlot][field]; }
-
-  Counts countsOf(Field field) const {
-    Counts counts;
-    for (const Row& row : rows) ++counts[row[field]];
-    return counts;
-  }
-
   // The last slot of the run whose crText is the given one, or 0 if none is.
   std::size_t lastSlotWithCr(std::string_view crText) const {
     std::size_t last = 0;
@@ -197,29 +156,12 @@ class LastAa4Run : public ::testing::Test {
   }
 };
 
-TEST_F(LastAa4Run, NamesAndPagesStandInSlotOrder) {
-  std::size_t slot = kFirstSlot;
-  for (const Page& page : kPages) {
-    for (const std::string_view name : page.names) {
-      EXPECT_EQ(at(slot, Field::name), name) << where(slot, Field::name);
-      EXPECT_EQ(at(slot, Field::pageRef), page.pageRef) << where(slot, Field::pageRef);
-      ++slot;
-    }
-  }
-  EXPECT_EQ(slot, kEndSlot);
-}
+TEST_F(LastAa4Run, NamesAndPagesStandInSlotOrder) { expectPagesInSlotOrder(kPages); }
 
 // The rule behind the page list: every even page from 70 to 136 and page 115, one or two rows
 // each, 20 of the 35 pages with two; pages never go back.
 TEST_F(LastAa4Run, PagesFollowTheOrderRule) {
-  std::map<int, int> rowsOnPage;
-  int previous = 0;
-  for (std::size_t slot = kFirstSlot; slot < kEndSlot; ++slot) {
-    const int page = std::stoi(std::string(at(slot, Field::pageRef)));
-    EXPECT_GE(page, previous) << where(slot, Field::pageRef);
-    previous = page;
-    ++rowsOnPage[page];
-  }
+  const std::map<int, int> rowsOnPage = rowsOnAscendingPages(kFirstSlot);
   std::set<int> expectedPages = {115};
   for (int page = 70; page <= 136; page += 2) expectedPages.insert(page);
   std::set<int> pages;
@@ -251,25 +193,14 @@ TEST_F(LastAa4Run, TwoRowsOfOnePageSharePlanetAndAscendByCr) {
   }
 }
 
-TEST_F(LastAa4Run, EveryRowHoldsTheCommonTexts) {
-  for (std::size_t slot = kFirstSlot; slot < kEndSlot; ++slot)
-    for (const auto& [field, text] : kCommonTexts) EXPECT_EQ(at(slot, field), text) << where(slot, field);
-}
+TEST_F(LastAa4Run, EveryRowHoldsTheCommonTexts) { expectEveryRowHolds(kCommonTexts); }
 
 TEST_F(LastAa4Run, ValueCountsByField) {
-  for (const auto& [field, counts] : kCounts)
-    EXPECT_EQ(countsOf(field), counts) << "counts of field " << field;
-  int bothAny = 0;
-  for (const Row& row : rows) bothAny += row[Field::environment] == "any" && row[Field::planet] == "any";
-  EXPECT_EQ(bothAny, 18) << "environment and planet both \"any\"";
+  expectCounts(kCounts);
+  EXPECT_EQ(bothAnyCount(rows), 18) << "environment and planet both \"any\"";
 }
 
-TEST_F(LastAa4Run, TellingRowsHoldAllFourteenFields) {
-  for (const auto& [slot, expected] : kTellingRows)
-    for (std::size_t field = 0; field < catalogue::kFieldCount; ++field)
-      EXPECT_EQ(at(slot, static_cast<Field>(field)), expected[field])
-          << where(slot, static_cast<Field>(field));
-}
+TEST_F(LastAa4Run, TellingRowsHoldAllFourteenFields) { expectRowsInFull(kTellingRows); }
 
 // This run ends the catalogue, so its last record of a CR is the last record of that CR bucket.
 TEST_F(LastAa4Run, EndsOfCrBucketsFallOnTheirRows) {
@@ -286,39 +217,15 @@ TEST_F(LastAa4Run, EndsOfCrBucketsFallOnTheirRows) {
 }
 
 TEST_F(LastAa4Run, ItsOwnValuesStandAtTheirSlotsAndInNoOtherRun) {
-  for (const OwnValue& own : kOwnValues) {
-    std::set<std::size_t> found;
-    for (std::size_t slot = kFirstSlot; slot < kEndSlot; ++slot)
-      if (at(slot, own.field) == own.value) found.insert(slot);
-    EXPECT_EQ(found, own.slots) << "slots of \"" << own.value << "\" in field " << own.field;
-  }
-  for (const catalogue::RowRun& run : catalogue::rowRuns()) {
-    if (run.firstSlot == kFirstSlot) continue;
-    for (std::size_t i = 0; i < run.rows.size(); ++i) {
-      const std::size_t slot = run.firstSlot + i;
-      for (const OwnValue& own : kOwnValues)
-        EXPECT_NE(run.rows[i][own.field], own.value) << where(slot, own.field);
-      // "AA4" begins in the run before this one, at slot 546.
-      if (slot < 546) {
-        EXPECT_NE(run.rows[i][Field::sourceCode], "AA4") << where(slot, Field::sourceCode);
-      }
+  expectOnlyThisRunHolds(kOwnValues);
+  // "AA4" begins in the run before this one, at slot 546.
+  forEachRowOfOtherRuns(kFirstSlot, [](std::size_t slot, const Row& row) {
+    if (slot < 546) {
+      EXPECT_NE(row[Field::sourceCode], "AA4") << where(slot, Field::sourceCode);
     }
-  }
+  });
 }
 
-TEST_F(LastAa4Run, TextsAreTrimmedPlainAsciiAndNeverEmpty) {
-  for (std::size_t slot = kFirstSlot; slot < kEndSlot; ++slot) {
-    for (std::size_t f = 0; f < catalogue::kFieldCount; ++f) {
-      const Field field = static_cast<Field>(f);
-      const std::string_view text = at(slot, field);
-      ASSERT_FALSE(text.empty()) << where(slot, field);
-      EXPECT_NE(text.front(), ' ') << where(slot, field);
-      EXPECT_NE(text.back(), ' ') << where(slot, field);
-      EXPECT_EQ(text.find("  "), std::string_view::npos) << where(slot, field);
-      EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f; }))
-          << where(slot, field);
-    }
-  }
-}
+TEST_F(LastAa4Run, TextsAreTrimmedPlainAsciiAndNeverEmpty) { expectPlainTrimmedTexts(); }
 
 }  // namespace
