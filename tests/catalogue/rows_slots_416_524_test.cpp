@@ -17,13 +17,10 @@
 
 namespace {
 
-using catalogue::Field;
-using catalogue::Row;
 using namespace row_run_checks;
 
 constexpr std::size_t kFirstSlot = 416;
 constexpr std::size_t kRowCount = 109;
-constexpr std::size_t kEndSlot = kFirstSlot + kRowCount;
 
 int pageNumber(std::string_view pageRef) { return std::stoi(std::string(pageRef)); }
 
@@ -225,7 +222,7 @@ TEST_F(Aa3Run, NamesAndPagesStandInSlotOrder) { expectPagesInSlotOrder(kPages); 
 TEST_F(Aa3Run, PagesAscendWithTheOneExceptionOfSlot422) {
   std::set<int> pages;
   int previous = 0;
-  for (std::size_t slot = kFirstSlot; slot < kEndSlot; ++slot) {
+  for (std::size_t slot = kFirstSlot; slot < kRunEnd; ++slot) {
     const int page = pageNumber(at(slot, Field::pageRef));
     EXPECT_EQ(page % 2, 0) << where(slot, Field::pageRef);
     EXPECT_GE(page, 6) << where(slot, Field::pageRef);
@@ -246,7 +243,7 @@ TEST_F(Aa3Run, PagesAscendWithTheOneExceptionOfSlot422) {
 // page "98", where "Skreesire" precedes "Skreeling".
 TEST_F(Aa3Run, RowsOfOnePageSharePlanetAndAscendInCr) {
   int sharedPages = 0;
-  for (std::size_t slot = kFirstSlot + 1; slot < kEndSlot; ++slot) {
+  for (std::size_t slot = kFirstSlot + 1; slot < kRunEnd; ++slot) {
     const std::string_view page = at(slot, Field::pageRef);
     if (page != at(slot - 1, Field::pageRef)) continue;
     ++sharedPages;
@@ -288,7 +285,7 @@ TEST_F(Aa3Run, NamesSharedWithTheCoreBlockAgreeInCrAndEveryFilteredField) {
 // The size filter's "colossal" candidates across the catalogue count on this run holding two,
 // at CR "19" and "25"; "fine" is left to other runs.
 TEST_F(Aa3Run, ColossalRowsAreAtCrNineteenAndTwentyFive) {
-  for (std::size_t slot = kFirstSlot; slot < kEndSlot; ++slot)
+  for (std::size_t slot = kFirstSlot; slot < kRunEnd; ++slot)
     EXPECT_NE(at(slot, Field::size), "fine") << where(slot, Field::size);
   const std::map<std::size_t, std::string_view> expected = {{483, "25"}, {513, "19"}};
   EXPECT_EQ(crOfSize("colossal"), expected);

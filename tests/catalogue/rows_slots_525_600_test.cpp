@@ -17,8 +17,6 @@
 
 namespace {
 
-using catalogue::Field;
-using catalogue::Row;
 using namespace row_run_checks;
 
 constexpr std::size_t kFirstSlot = 525;

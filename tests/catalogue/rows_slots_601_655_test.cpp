@@ -16,13 +16,10 @@
 
 namespace {
 
-using catalogue::Field;
-using catalogue::Row;
 using namespace row_run_checks;
 
 constexpr std::size_t kFirstSlot = 601;
 constexpr std::size_t kRowCount = 55;
-constexpr std::size_t kEndSlot = kFirstSlot + kRowCount;
 
 // Each page with the names of its rows in slot order.
 const Page kPages[] = {
@@ -150,7 +147,7 @@ class LastAa4Run : public RowRunTest<kFirstSlot, kRowCount> {
   // The last slot of the run whose crText is the given one, or 0 if none is.
   std::size_t lastSlotWithCr(std::string_view crText) const {
     std::size_t last = 0;
-    for (std::size_t slot = kFirstSlot; slot < kEndSlot; ++slot)
+    for (std::size_t slot = kFirstSlot; slot < kRunEnd; ++slot)
       if (at(slot, Field::crText) == crText) last = slot;
     return last;
   }
@@ -179,7 +176,7 @@ TEST_F(LastAa4Run, PagesFollowTheOrderRule) {
 // and 132, where the higher one does.
 TEST_F(LastAa4Run, TwoRowsOfOnePageSharePlanetAndAscendByCr) {
   const std::set<std::string_view> higherCrFirst = {"76", "132"};
-  for (std::size_t slot = kFirstSlot + 1; slot < kEndSlot; ++slot) {
+  for (std::size_t slot = kFirstSlot + 1; slot < kRunEnd; ++slot) {
     const std::string_view page = at(slot, Field::pageRef);
     if (page != at(slot - 1, Field::pageRef)) continue;
     EXPECT_EQ(at(slot, Field::planet), at(slot - 1, Field::planet)) << where(slot, Field::planet);
