@@ -33,11 +33,6 @@ constexpr std::array<std::uint32_t, kSourceCodes.size()> kPackedSourceCodes = []
   return packed;
 }();
 
-// Drop-downs 1 to 4 filter on these record fields.
-constexpr std::array<catalogue::Field, encounter::kFilterCount> kFilteredFields{
-    catalogue::Field::size, catalogue::Field::creatureType, catalogue::Field::environment,
-    catalogue::Field::planet};
-
 }  // namespace
 
 encounter::FormFilter GameManager::readFormFilter() const {
@@ -71,7 +66,7 @@ bool GameManager::comprobarResultadoParcial(const catalogue::EnemyRecord& record
   if (!comprobarPertenencias(record[catalogue::Field::sourceCode], form)) return false;
   for (std::size_t k = 0; k < encounter::kFilterCount; ++k) {
     const auto& wanted = form.wantedLowered[k];
-    if (wanted && !encounter::lowersTo(record[kFilteredFields[k]], *wanted)) return false;
+    if (wanted && !encounter::lowersTo(record[catalogue::kFilterOptions[k].field], *wanted)) return false;
   }
   return true;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalogue/enemy_record.h"
+#include "catalogue/option_lists.h"
 
 namespace encounter {
 
@@ -29,8 +30,8 @@ using CandidateList = std::vector<const catalogue::RecordRef*>;
 // The CR buckets of one attempt, with only the records that pass the form's filters.
 using CandidatesByCr = std::array<CandidateList, catalogue::kCrSlotCount>;
 
-// The number of filter drop-downs (size, creature type, environment, planet) after the difficulty.
-inline constexpr std::size_t kFilterCount = 4;
+// The filter drop-downs after the difficulty, as the catalogue fills them.
+inline constexpr std::size_t kFilterCount = catalogue::kFilterOptions.size();
 
 // The encounter form's filters as one attempt reads them: for each filter drop-down that is set,
 // its option's text lower-cased (none when it stands at its no-filter entry), and for each
