@@ -14,10 +14,8 @@
 
 #include "app/game_manager.h"
 #include "app/scene_layout.h"
-#include "engine/clock.h"
-#include "engine/routine.h"
 #include "engine/scene.h"
-#include "support/fakes.h"
+#include "support/app_world.h"
 
 class GameManagerTestAccess {
  public:
@@ -51,20 +49,11 @@ inline void press(engine::SceneObject* panel, std::string_view caption) {
 
 // The app's scene with everything around it faked; nothing has run yet. Random draws come from
 // a seeded generator unless a test scripts them.
-struct AppScene {
-  engine::Scene scene;
-  fakes::RecordingApplication application;
-  fakes::ScriptedRandom random;
-  engine::ManualClock realTime;
-  engine::ManualClock gameTime;
-  engine::RoutineRunner routines{realTime, gameTime};
-  fakes::FakeAdsSdk ads;
-  GameManager gm;
+struct AppScene : fakes::AppWorld {
   std::mt19937 draws{20240611u};
 
   // `sdk` stands in for the fake SDK when a test watches the SDK's calls itself.
-  explicit AppScene(adsdk::AdsSdk* sdk = nullptr)
-      : gm(scene, application, random, routines, sdk != nullptr ? *sdk : ads) {
+  explicit AppScene(adsdk::AdsSdk* sdk = nullptr) : AppWorld(sdk) {
     random.fallback = [this](int min, int maxExclusive) {
       return min >= maxExclusive ? min : std::uniform_int_distribution<int>(min, maxExclusive - 1)(draws);
     };

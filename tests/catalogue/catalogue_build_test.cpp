@@ -197,7 +197,7 @@ TEST(CatalogueBuild, WithoutTheFormFailsOnceTheNewEmptyBucketsExist) {
   CatalogueScene form;
   form.build();
   const std::vector<std::string> sizeOptions = form.dropdown(1).options;
-  form.game.canvasEncounter = nullptr;
+  form.gm.canvasEncounter = nullptr;
 
   EXPECT_THROW(form.build(), std::logic_error);
   ASSERT_NE(form.buckets(), nullptr);

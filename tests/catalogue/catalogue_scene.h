@@ -8,10 +8,8 @@
 
 #include "app/game_manager.h"
 #include "catalogue/enemy_record.h"
-#include "engine/clock.h"
-#include "engine/routine.h"
 #include "engine/scene.h"
-#include "support/fakes.h"
+#include "support/app_world.h"
 
 class GameManagerTestAccess {
  public:
@@ -30,23 +28,13 @@ inline constexpr int kDifficultyChosen = 2;
 inline const std::vector<std::string> kStaleOptions = {"left from the scene", "any", "Any Size"};
 inline constexpr int kStaleChosen = 2;
 
-// What a GameManager is made with; the catalogue build uses none of it.
-struct Collaborators {
-  engine::Scene scene;
-  fakes::RecordingApplication application;
-  fakes::ScriptedRandom random;
-  engine::ManualClock realTime;
-  engine::ManualClock gameTime;
-  engine::RoutineRunner routines{realTime, gameTime};
-  fakes::FakeAdsSdk ads;
-};
-
 // The encounter form, hidden as it is at start-up. Its drop-downs in scene order: the difficulty,
 // then the four filters inside a nested, hidden group, then any extra one at the end, so that
-// the lookup has to go depth-first through hidden objects to find them in order.
-class CatalogueScene : private Collaborators {
+// the lookup has to go depth-first through hidden objects to find them in order. Of the
+// GameManager's collaborators the catalogue build uses none but the scene.
+class CatalogueScene : private fakes::AppWorld {
  public:
-  GameManager game{scene, application, random, routines, ads};
+  using AppWorld::gm;
 
   explicit CatalogueScene(std::size_t dropdownCount = 5) {
     engine::SceneObject& form = scene.create("canvasEncounter");
@@ -68,16 +56,16 @@ class CatalogueScene : private Collaborators {
     }
     for (std::size_t i = 5; i < dropdownCount; ++i)
       dropdowns_.push_back(&addStale(form.createChild("extra")));
-    game.canvasEncounter = &form;
+    gm.canvasEncounter = &form;
   }
 
   // Element i of the form's drop-downs, in scene order.
   engine::Dropdown& dropdown(std::size_t i) { return *dropdowns_.at(i); }
   std::size_t dropdownCount() const { return dropdowns_.size(); }
 
-  void build() { GameManagerTestAccess::inicializarEnemigos(game); }
-  void build(std::span<const catalogue::Row> rows) { GameManagerTestAccess::inicializarEnemigos(game, rows); }
-  const catalogue::CrBuckets* buckets() const { return GameManagerTestAccess::listaEnemies(game); }
+  void build() { GameManagerTestAccess::inicializarEnemigos(gm); }
+  void build(std::span<const catalogue::Row> rows) { GameManagerTestAccess::inicializarEnemigos(gm, rows); }
+  const catalogue::CrBuckets* buckets() const { return GameManagerTestAccess::listaEnemies(gm); }
 
  private:
   static engine::Dropdown& addStale(engine::SceneObject& object) {

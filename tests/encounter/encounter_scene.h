@@ -13,10 +13,8 @@
 #include "app/game_manager.h"
 #include "encounter/encounter_access.h"
 #include "encounter/encounter_types.h"
-#include "engine/clock.h"
-#include "engine/routine.h"
 #include "engine/scene.h"
-#include "support/fakes.h"
+#include "support/app_world.h"
 
 namespace encounter_test {
 
@@ -54,16 +52,7 @@ inline void setCatalogue(GameManager& gm, std::initializer_list<catalogue::Row> 
   Access::listaEnemies(gm) = std::move(buckets);
 }
 
-struct EncounterScene {
-  engine::Scene scene;
-  fakes::RecordingApplication application;
-  fakes::ScriptedRandom random;
-  engine::ManualClock realTime;
-  engine::ManualClock gameTime;
-  engine::RoutineRunner routines{realTime, gameTime};
-  fakes::FakeAdsSdk ads;
-  GameManager gm{scene, application, random, routines, ads};
-
+struct EncounterScene : fakes::AppWorld {
   engine::SceneObject& start = scene.create("CanvasInicio");
   engine::SceneObject& form = scene.create("CanvasEncounter");
   engine::SceneObject& results = scene.create("CanvasResultados");
