@@ -39,8 +39,9 @@ std::int32_t experienciaXcr(double cr) {
 }
 
 std::int32_t experiencString(std::optional<std::string_view> cad) {
-  if (!cad || cad->empty()) return 0;
+  if (!cad) return 0;
   for (const Award& award : kAwards) {
+    // A row without a text is matched by no text, the empty one included.
     if (!award.text.empty() && *cad == award.text) return award.xp;
   }
   return 0;
