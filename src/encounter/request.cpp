@@ -9,7 +9,8 @@
 
 namespace {
 
-// Failed attempts allowed from a count of 0 before the request gives up.
+// The count of failed attempts above which the request gives up: from 0, the 100th failure
+// brings the message instead of another attempt.
 constexpr std::int32_t kLastAttemptCount = 99;
 
 constexpr std::int32_t kDefaultPartySize = 0;
@@ -43,8 +44,8 @@ void GameManager::runAttempt() {
   }
 
   const auto fields = engine::findAll<engine::TextInput>(form);
-  const auto lines = engine::findAll<engine::TextLabel>(
-      encounter::present(canvasResultadosEncuentros, "canvasResultadosEncuentros"));
+  engine::SceneObject& results = encounter::present(canvasResultadosEncuentros, "canvasResultadosEncuentros");
+  const auto lines = engine::findAll<engine::TextLabel>(results);
   const std::int32_t partySize = parseFormNumber(fields.at(0)->text, kDefaultPartySize);
   const std::int32_t partyLevel = parseFormNumber(fields.at(1)->text, kDefaultPartyLevel);
   const std::int32_t maxEnemies = parseFormNumber(fields.at(2)->text, kDefaultMaxEnemies);
@@ -62,7 +63,7 @@ void GameManager::runAttempt() {
   buildResultCards();
 
   form.setActive(false);
-  encounter::present(canvasResultadosEncuentros, "canvasResultadosEncuentros").setActive(true);
+  results.setActive(true);
   numEncuentros = 0;
 }
 
