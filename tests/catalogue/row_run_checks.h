@@ -143,6 +143,28 @@ inline bool isPlainTrimmedText(std::string_view text) {
          std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
 }
 
+// A row of the source blocks from "AS" on, which have no role, raceClass, subtype or climate and
+// write every organization "organization: solitary,".
+inline Row sourceBlockRow(std::string_view name, std::string_view crText, std::string_view alignment,
+                          std::string_view size, std::string_view creatureType, std::string_view environment,
+                          std::string_view planet, std::string_view sourceCode, std::string_view pageRef) {
+  return {name,         crText,       "-",         "-",    alignment, size,
+          creatureType, "subtype:-,", environment, planet, "-",       "organization: solitary,",
+          sourceCode,   pageRef};
+}
+
+// sourceBlockRow for the rows of one source.
+struct RowsOfSource {
+  std::string_view sourceCode;
+
+  Row operator()(std::string_view name, std::string_view crText, std::string_view alignment,
+                 std::string_view size, std::string_view creatureType, std::string_view environment,
+                 std::string_view planet, std::string_view pageRef) const {
+    return sourceBlockRow(name, crText, alignment, size, creatureType, environment, planet, sourceCode,
+                          pageRef);
+  }
+};
+
 // A CR group: its crText fills slots first..last.
 struct CrGroup {
   std::string_view crText;

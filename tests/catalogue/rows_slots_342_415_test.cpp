@@ -198,28 +198,21 @@ const PlacedValue kOwnValues[] = {
 };
 
 // The rows known in full, all fourteen fields.
-Row fullRow(std::string_view name, std::string_view crText, std::string_view alignment, std::string_view size,
-            std::string_view creatureType, std::string_view environment, std::string_view planet,
-            std::string_view sourceCode, std::string_view pageRef) {
-  return {name,         crText,       "-",         "-",    alignment, size,
-          creatureType, "subtype:-,", environment, planet, "-",       "organization: solitary,",
-          sourceCode,   pageRef};
-}
 const std::map<std::size_t, Row> kFullRows = {
-    {342, fullRow("Kaion", "2", "N", "small", "animal", "any", "Diaspora", "AS", "1 55")},
-    {349, fullRow("Jakkerant", "5", "N", "small", "magical beast", "water", "Utraneus", "AS", "2 56")},
-    {355, fullRow("Songtwisted", "5", "LE", "medium", "humanoid", "any", "Vharrine", "AS", "3 55")},
-    {360, fullRow("Ashypsozdan", "10", "N", "large", "aberration", "any", "Ashypso", "AS", "4 55")},
-    {367, fullRow("Impostor", "8", "CE", "medium", "outsider", "any", "Astral Plane", "AS", "5 55")},
-    {368, fullRow("Mindscape Mindreaper", "8", "CE", "medium", "monstrous humanoid", "mindscape", "any", "AS",
-                  "5 56")},
-    {369, fullRow("Muneen", "11", "N", "large", "magical beast", "any", "Chonax", "AS", "5 57")},
-    {374, fullRow("Aanung-An", "4", "LE", "medium", "undead", "any", "any", "TTC", "1 55")},
-    {377, fullRow("Cargo Creep", "4", "N", "medium", "aberration", "any", "any", "TTC", "1 58")},
-    {378, fullRow("Oni, Spirit", "2", "LE", "tiny", "outsider", "any", "any", "TTC", "1 58")},
-    {392, fullRow("Reptoid", "8", "NE", "medium", "humanoid", "any", "any", "TTC", "3 59")},
-    {412, fullRow("Guardian Rhino", "14", "LN", "medium", "monstrous humanoid", "any", "Jatembe Park", "TTC",
-                  "6 58")},
+    {342, sourceBlockRow("Kaion", "2", "N", "small", "animal", "any", "Diaspora", "AS", "1 55")},
+    {349, sourceBlockRow("Jakkerant", "5", "N", "small", "magical beast", "water", "Utraneus", "AS", "2 56")},
+    {355, sourceBlockRow("Songtwisted", "5", "LE", "medium", "humanoid", "any", "Vharrine", "AS", "3 55")},
+    {360, sourceBlockRow("Ashypsozdan", "10", "N", "large", "aberration", "any", "Ashypso", "AS", "4 55")},
+    {367, sourceBlockRow("Impostor", "8", "CE", "medium", "outsider", "any", "Astral Plane", "AS", "5 55")},
+    {368, sourceBlockRow("Mindscape Mindreaper", "8", "CE", "medium", "monstrous humanoid", "mindscape",
+                         "any", "AS", "5 56")},
+    {369, sourceBlockRow("Muneen", "11", "N", "large", "magical beast", "any", "Chonax", "AS", "5 57")},
+    {374, sourceBlockRow("Aanung-An", "4", "LE", "medium", "undead", "any", "any", "TTC", "1 55")},
+    {377, sourceBlockRow("Cargo Creep", "4", "N", "medium", "aberration", "any", "any", "TTC", "1 58")},
+    {378, sourceBlockRow("Oni, Spirit", "2", "LE", "tiny", "outsider", "any", "any", "TTC", "1 58")},
+    {392, sourceBlockRow("Reptoid", "8", "NE", "medium", "humanoid", "any", "any", "TTC", "3 59")},
+    {412, sourceBlockRow("Guardian Rhino", "14", "LN", "medium", "monstrous humanoid", "any", "Jatembe Park",
+                         "TTC", "6 58")},
 };
 
 // Slots whose `crText` the run names: its lowest, "1/2", and its highest, "16".

@@ -179,13 +179,7 @@ const std::pair<Field, std::string_view> kOwnValues[] = {
     {Field::planet, "Vesk-7"},
 };
 
-Row aa3Row(std::string_view name, std::string_view crText, std::string_view alignment, std::string_view size,
-           std::string_view creatureType, std::string_view environment, std::string_view planet,
-           std::string_view pageRef) {
-  return {name,         crText,       "-",         "-",    alignment, size,
-          creatureType, "subtype:-,", environment, planet, "-",       "organization: solitary,",
-          "AA3",        pageRef};
-}
+const RowsOfSource aa3Row{"AA3"};
 
 // The telling rows, all fourteen fields.
 const std::map<std::size_t, Row> kTellingRows = {

@@ -121,13 +121,7 @@ const PlacedValue kOwnValues[] = {
 };
 
 // The telling rows, all fourteen fields.
-Row tellingRow(std::string_view name, std::string_view crText, std::string_view alignment,
-               std::string_view size, std::string_view creatureType, std::string_view environment,
-               std::string_view planet, std::string_view pageRef) {
-  return {name,         crText,       "-",         "-",    alignment, size,
-          creatureType, "subtype:-,", environment, planet, "-",       "organization: solitary,",
-          "AA4",        pageRef};
-}
+const RowsOfSource tellingRow{"AA4"};
 const std::map<std::size_t, Row> kTellingRows = {
     {601, tellingRow("Many-Miened One", "19", "N", "huge", "construct", "land", "any", "70")},
     {604, tellingRow("Mummy, Silicon", "13", "LN", "medium", "undead", "any", "any", "74")},
