@@ -1,6 +1,7 @@
 #include "adsdk/local_ads_sdk.h"
 
 #include <array>
+#include <atomic>
 #include <stdexcept>
 
 namespace adsdk {
@@ -27,10 +28,13 @@ struct LocalAdsSdk::State {
   std::string takeAdvert() { return kHouseAdverts[nextAdvert++ % kHouseAdverts.size()]; }
 };
 
+// An advert refers to the main loop that finishes its loads and shares the SDK's state, so it
+// does not depend on the SDK object itself.
 class LocalAdsSdk::Banner final : public BannerView {
  public:
-  Banner(LocalAdsSdk& sdk, std::shared_ptr<State> state) : sdk_(sdk), state_(std::move(state)) {}
-  void loadAd(const AdRequest&) override { sdk_.runner_.start(finishLoad(state_, sdk_.options_)); }
+  Banner(engine::RoutineRunner& runner, Options options, std::shared_ptr<State> state)
+      : runner_(runner), options_(options), state_(std::move(state)) {}
+  void loadAd(const AdRequest&) override { runner_.start(finishLoad(state_, options_)); }
   void show() override { state_->bannerShown = true; }
 
  private:
@@ -41,16 +45,17 @@ class LocalAdsSdk::Banner final : public BannerView {
     state->bannerLoaded = true;
   }
 
-  LocalAdsSdk& sdk_;
+  engine::RoutineRunner& runner_;
+  const Options options_;
   std::shared_ptr<State> state_;
 };
 
 class LocalAdsSdk::Interstitial final : public InterstitialAd {
  public:
-  Interstitial(LocalAdsSdk& sdk, std::shared_ptr<State> state)
-      : sdk_(sdk), state_(std::move(state)), slot_(std::make_shared<Slot>()) {}
+  Interstitial(engine::RoutineRunner& runner, Options options, std::shared_ptr<State> state)
+      : runner_(runner), options_(options), state_(std::move(state)), slot_(std::make_shared<Slot>()) {}
 
-  void loadAd(const AdRequest&) override { sdk_.runner_.start(finishLoad(state_, slot_, sdk_.options_)); }
+  void loadAd(const AdRequest&) override { runner_.start(finishLoad(state_, slot_, options_)); }
   bool isLoaded() const override { return slot_->loaded.load(); }
   void show() override {
     if (!slot_->loaded.exchange(false)) throw std::logic_error("no full-screen advert is loaded");
@@ -72,7 +77,8 @@ class LocalAdsSdk::Interstitial final : public InterstitialAd {
     slot->loaded.store(true);
   }
 
-  LocalAdsSdk& sdk_;
+  engine::RoutineRunner& runner_;
+  const Options options_;
   std::shared_ptr<State> state_;
   std::shared_ptr<Slot> slot_;
 };
@@ -100,12 +106,12 @@ std::shared_ptr<BannerView> LocalAdsSdk::createBanner(const std::string& adUnitI
   if (adUnitId.empty()) throw std::invalid_argument("a banner needs an ad unit id");
   state_->bannerSize = size;
   state_->bannerPosition = position;
-  return std::make_shared<Banner>(*this, state_);
+  return std::make_shared<Banner>(runner_, options_, state_);
 }
 
 std::shared_ptr<InterstitialAd> LocalAdsSdk::createInterstitial(const std::string& adUnitId) {
   if (adUnitId.empty()) throw std::invalid_argument("a full-screen advert needs an ad unit id");
-  return std::make_shared<Interstitial>(*this, state_);
+  return std::make_shared<Interstitial>(runner_, options_, state_);
 }
 
 std::optional<LocalAdsSdk::BannerOnScreen> LocalAdsSdk::visibleBanner() const {

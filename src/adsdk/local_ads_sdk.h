@@ -2,11 +2,9 @@
 // network. Loads finish on the main loop after a short delay; a shown full-screen advert stays
 // on screen until the user closes it.
 #pragma once
-#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "adsdk/ads_sdk.h"
 #include "engine/routine.h"
@@ -44,11 +42,11 @@ class LocalAdsSdk final : public AdsSdk {
   std::optional<std::string> visibleFullScreenAdvert() const;
   void closeFullScreenAdvert();
 
+ private:
+  struct State;
   class Banner;
   class Interstitial;
 
- private:
-  struct State;
   engine::RoutineRunner& runner_;
   Options options_;
   std::shared_ptr<State> state_;
