@@ -36,15 +36,9 @@ std::unique_ptr<SceneObject> SceneObject::clone() const {
 Scene::Scene() : root_(std::make_unique<SceneObject>("")) {}
 
 SceneObject* Scene::find(std::string_view name) {
-  std::vector<SceneObject*> pending;
-  for (auto it = root_->children_.rbegin(); it != root_->children_.rend(); ++it) pending.push_back(it->get());
-  while (!pending.empty()) {
-    SceneObject* object = pending.back();
-    pending.pop_back();
-    if (object->name_ == name) return object;
-    for (auto it = object->children_.rbegin(); it != object->children_.rend(); ++it) pending.push_back(it->get());
-  }
-  return nullptr;
+  const SceneObject* root = root_.get();
+  return walkInSceneOrder(
+      *root_, [&](const SceneObject& object) { return &object != root && object.name() == name; });
 }
 
 SceneObject& Scene::instantiate(const SceneObject& original) {

@@ -66,19 +66,30 @@ class SceneObject {
       widgets_;
 };
 
-// Every widget of kind W in the subtree of `root`, in depth-first pre-order, `root` first,
-// hidden objects included. Fresh on every call: nothing is cached.
-template <class W>
-std::vector<W*> findAll(SceneObject& root) {
-  std::vector<W*> found;
+// Visits `root` and its subtree in depth-first pre-order, `root` first, hidden objects included,
+// and stops at the first object for which `visit` returns true: that object, or null if none.
+template <class Visit>
+SceneObject* walkInSceneOrder(SceneObject& root, Visit visit) {
   std::vector<SceneObject*> pending{&root};
   while (!pending.empty()) {
     SceneObject* object = pending.back();
     pending.pop_back();
-    if (W* widget = object->get<W>()) found.push_back(widget);
+    if (visit(*object)) return object;
     const auto& children = object->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back(it->get());
   }
+  return nullptr;
+}
+
+// Every widget of kind W in the subtree of `root`, in scene order (walkInSceneOrder). Fresh on
+// every call: nothing is cached.
+template <class W>
+std::vector<W*> findAll(SceneObject& root) {
+  std::vector<W*> found;
+  walkInSceneOrder(root, [&found](SceneObject& object) {
+    if (W* widget = object.get<W>()) found.push_back(widget);
+    return false;
+  });
   return found;
 }
 

@@ -9,7 +9,9 @@ void Dropdown::clearOptions() {
   value = 0;
 }
 
-void Dropdown::addOptions(std::span<const std::string> texts) { options.insert(options.end(), texts.begin(), texts.end()); }
+void Dropdown::addOptions(std::span<const std::string> texts) {
+  options.insert(options.end(), texts.begin(), texts.end());
+}
 
 const std::string& Dropdown::selectedText() const {
   if (value < 0 || static_cast<std::size_t>(value) >= options.size()) {
