@@ -29,9 +29,10 @@ void GameManager::buildResultCards() {
     const catalogue::EnemyRecord& entry = *resultados[i];
     engine::SceneObject& card = scene_.instantiate(encounter::present(enemigo, "enemigo"));
     scene_.setParent(card, container);
+    // Named before its rectangle is looked for: a card left by a failure is still found by name.
+    card.setName(cardName(i));
     auto& rect = encounter::widgetOf<engine::RectTransform>(card, "enemigo");
     rect.localScale = {1.0f, 1.0f, 1.0f};
-    card.setName(cardName(i));
     rect.anchorMax = {1.0f, 1.0f};
     rect.anchorMin = {0.0f, 1.0f};
     rect.pivot = {0.5f, 0.5f};

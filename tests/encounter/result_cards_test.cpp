@@ -101,6 +101,18 @@ TEST_F(ResultCards, ATemplateShortOfLabelsFailsAfterWritingTheLabelsItHas) {
   EXPECT_EQ(s.container->get<engine::RectTransform>()->sizeDelta.y, 620.0f);
 }
 
+TEST_F(ResultCards, ACardLeftByATemplateWithoutARectangleIsNamedAndRemoved) {
+  engine::SceneObject& bare = s.scene.create("BareCard");
+  for (int i = 0; i < 5; ++i) bare.createChild("Label" + std::to_string(i)).add<engine::TextLabel>();
+  s.gm.enemigo = &bare;
+  Access::resultados(s.gm) = {drone};
+  EXPECT_THROW(Access::buildResultCards(s.gm), std::logic_error);
+  ASSERT_EQ(s.cards().size(), 1u);
+  EXPECT_EQ(s.cards()[0]->name(), "Encuentro0");
+  Access::removeResultCards(s.gm);
+  EXPECT_TRUE(s.cards().empty());
+}
+
 TEST_F(ResultCards, AnAbsentTemplateOrContainerFails) {
   Access::resultados(s.gm) = {drone};
   s.gm.enemigo = nullptr;
