@@ -36,7 +36,6 @@ class AppSession {
   engine::Scene& scene() { return scene_; }
   GameManager& game() { return game_; }
   adsdk::LocalAdsSdk& ads() { return ads_; }
-  double gameTime() const { return gameClock_.now(); }
 
   // The longest step game time takes in one frame, in seconds.
   static constexpr double kMaxGameStep = 1.0 / 3.0;

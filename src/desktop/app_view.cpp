@@ -27,19 +27,17 @@ void stackWindows(const SceneView& scene, const AdvertView& adverts) {
 
 }  // namespace
 
-Actions AppView::build(engine::Scene& scene, adsdk::LocalAdsSdk* ads) {
+Actions AppView::build(engine::Scene& scene, adsdk::LocalAdsSdk& ads) {
   ImGui::NewFrame();
   const ImVec2 display = ImGui::GetIO().DisplaySize;
-  const float strip = ads != nullptr ? AdvertView::bannerStripHeight() : 0.0f;
   const ScreenRect window{0.0f, 0.0f, display.x, display.y};
-  const ScreenRect sceneArea{0.0f, 0.0f, display.x, std::max(0.0f, display.y - strip)};
+  const ScreenRect sceneArea{0.0f, 0.0f, display.x,
+                             std::max(0.0f, display.y - AdvertView::bannerStripHeight())};
 
   Actions pressed;
   scene_.draw(scene, sceneArea, pressed);
-  if (ads != nullptr) {
-    adverts_.drawBanner(*ads, {0.0f, sceneArea.height, display.x, display.y - sceneArea.height});
-    adverts_.drawFullScreenAdvert(*ads, window, pressed);
-  }
+  adverts_.drawBanner(ads, {0.0f, sceneArea.height, display.x, display.y - sceneArea.height});
+  adverts_.drawFullScreenAdvert(ads, window, pressed);
   stackWindows(scene_, adverts_);
   ImGui::Render();
   return pressed;

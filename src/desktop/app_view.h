@@ -11,13 +11,10 @@ namespace desktop {
 
 class AppView {
  public:
-  AppView() = default;
-  explicit AppView(SceneView::Style style) : scene_(style) {}
-
   // Builds one frame's draw lists, from ImGui::NewFrame to ImGui::Render, and returns the
   // actions of what was pressed, not yet run. ImGui's display size, time step and input must be
-  // set, and the back ends' NewFrame called, before. Without `ads` no strip is kept for a banner.
-  Actions build(engine::Scene& scene, adsdk::LocalAdsSdk* ads);
+  // set, and the back ends' NewFrame called, before.
+  Actions build(engine::Scene& scene, adsdk::LocalAdsSdk& ads);
 
   const SceneView& sceneView() const { return scene_; }
   const AdvertView& advertView() const { return adverts_; }

@@ -122,7 +122,7 @@ int runDesktopApp() {
 
       backend.newFrame();
       ImGui_ImplSDL2_NewFrame();
-      const Actions pressed = view.build(session.scene(), &session.ads());
+      const Actions pressed = view.build(session.scene(), session.ads());
       backend.render(ImGui::GetDrawData());
       SDL_RenderPresent(renderer.get());
       session.run(pressed);

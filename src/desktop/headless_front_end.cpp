@@ -27,7 +27,7 @@ void HeadlessFrontEnd::feed(const Input& input, double seconds) {
 
 Actions HeadlessFrontEnd::buildFrame(const Input& input) {
   feed(input, 0.0);
-  return view_.build(session_.scene(), &session_.ads());
+  return view_.build(session_.scene(), session_.ads());
 }
 
 void HeadlessFrontEnd::renderFrame() {
@@ -39,7 +39,7 @@ void HeadlessFrontEnd::frame(const Input& input, double seconds) {
   realTime_.advance(seconds);
   session_.advance(seconds);
   feed(input, seconds);
-  const Actions pressed = view_.build(session_.scene(), &session_.ads());
+  const Actions pressed = view_.build(session_.scene(), session_.ads());
   renderFrame();
   session_.run(pressed);
 }

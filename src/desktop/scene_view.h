@@ -29,15 +29,10 @@ class SceneView {
     float pointsPerUnit = 0.55f;
   };
 
-  SceneView() = default;
-  explicit SceneView(Style style) : style_(style) {}
-
   // Draws the scene inside `area` and adds the actions of the buttons pressed in this frame to
   // `pressed`, without running any. Call between ImGui::NewFrame and ImGui::Render.
   void draw(engine::Scene& scene, const ScreenRect& area, Actions& pressed);
 
-  // What the last draw put on screen, in drawing order.
-  const std::vector<DrawnItem>& drawnItems() const { return drawn_; }
   // The first item the last draw made for `object` (and `option`); null when it drew none.
   const DrawnItem* find(const engine::SceneObject& object, int option = -1) const;
   // The top-level windows of the last draw, bottom to top, for the caller to stack.
