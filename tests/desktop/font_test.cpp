@@ -1,0 +1,48 @@
+// The front end's font: DejaVu Sans when it is installed, ImGui's built-in font otherwise. Debian's
+// ImGui aborts the process on a font file it cannot load, so a missing one must never reach it.
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <filesystem>
+
+#include "desktop/headless_front_end.h"
+#include "desktop/ui_context.h"
+#include "support/fakes.h"
+
+namespace {
+
+TEST(Font, NoFontFileLeavesTheBuiltInFont) {
+  for (const char* path : {"/no/such/folder/DejaVuSans.ttf", "/", ""}) {
+    desktop::UiContext::Options options;
+    options.fontPath = path;
+    const desktop::UiContext ui(options);
+    EXPECT_FALSE(ui.loadedFontFile()) << "'" << path << "'";
+    EXPECT_TRUE(ImGui::GetIO().Fonts->Build()) << "'" << path << "'";
+  }
+}
+
+TEST(Font, TheAppDrawsItsStartScreenWithTheBuiltInFont) {
+  fakes::RecordingApplication application;
+  fakes::ScriptedRandom random;
+  desktop::HeadlessFrontEnd::Options options;
+  options.ui.fontPath = "/no/such/folder/DejaVuSans.ttf";
+  desktop::HeadlessFrontEnd frontEnd(application, random, options);
+  frontEnd.start();
+  frontEnd.frame();
+
+  const engine::SceneObject& title = *frontEnd.session().game().canvasInicio->children().at(0);
+  ASSERT_NE(title.get<engine::TextLabel>(), nullptr);
+  const desktop::DrawnItem* drawn = frontEnd.view().sceneView().find(title);
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_GT(drawn->rect.height, 0.0f);
+  EXPECT_GT(drawn->rect.width, 0.0f);
+}
+
+TEST(Font, DejaVuSansIsLoadedWhenInstalled) {
+  if (!std::filesystem::is_regular_file(desktop::kDejaVuSansPath))
+    GTEST_SKIP() << "fonts-dejavu-core is not installed";
+  const desktop::UiContext ui;
+  EXPECT_TRUE(ui.loadedFontFile());
+}
+
+}  // namespace
