@@ -91,7 +91,7 @@ SceneObject& encounterForm(engine::Scene& scene, GameManager& game) {
 
   label(form, "sourcesCaption", "Source books");
   SceneObject& sources = form.createChild("sourceToggles");
-  for (const std::string_view code : kSourceCodes) {
+  for (const std::string_view code : encounter::kSourceCodes) {
     sources.createChild("source" + std::string(code)).add<engine::Toggle>({true, std::string(code)});
   }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "encounter/scene_contract.h"
 #include "engine/scene.h"
 
 class GameManager;
@@ -17,14 +18,9 @@ inline constexpr std::array<std::string_view, 6> kDifficultyOptions = {
     "Choose a difficulty", "Easy", "Average", "Challenging", "Hard", "Epic",
 };
 
-// The form's twelve source toggles, in the order the filters read them.
-inline constexpr std::array<std::string_view, 12> kSourceCodes = {
-    "AA", "AA2", "AA3", "AA4", "PW", "DS", "AIT", "SS", "DF", "AS", "TTC", "TDA",
-};
-
-// Layout units between two cards in the container: with a card's 300, the 310 per card that
-// the generator gives the container's height.
-inline constexpr float kCardSpacing = 10.0f;
+// Layout units between two cards in the container: what the generator's height per card leaves
+// beside the card itself.
+inline constexpr float kCardSpacing = static_cast<float>(encounter::kCardPitch) - encounter::kCardHeight;
 
 // Lays the scene out in `scene` (expected empty), binds every button to `game`'s public
 // actions and sets `game`'s panel, container and template fields. The start screen is shown,

@@ -1,6 +1,6 @@
 #include "app/build_settings.h"
 #include "app/game_manager.h"
-#include "encounter/scene_lookup.h"
+#include "engine/scene_lookup.h"
 
 // The moves between the start screen, the encounter form and the about screen. Each action sets
 // the panels it names, whatever they showed before, and touches no other panel: a shown message
@@ -8,20 +8,20 @@
 // panel's step, after the steps before it.
 
 void GameManager::abrirEncounter() {
-  encounter::present(canvasInicio, "canvasInicio").setActive(false);
-  encounter::present(canvasEncounter, "canvasEncounter").setActive(true);
+  engine::present(canvasInicio, "canvasInicio").setActive(false);
+  engine::present(canvasEncounter, "canvasEncounter").setActive(true);
   // A fresh count, so a request after "There are no possible combinations" retries in full.
   numEncuentros = 0;
 }
 
 void GameManager::cerrarEncounterCalculator() {
-  encounter::present(canvasEncounter, "canvasEncounter").setActive(false);
-  encounter::present(canvasInicio, "canvasInicio").setActive(true);
+  engine::present(canvasEncounter, "canvasEncounter").setActive(false);
+  engine::present(canvasInicio, "canvasInicio").setActive(true);
 }
 
-void GameManager::abrirAboutUs() { encounter::present(canvasAboutUs, "canvasAboutUs").setActive(true); }
+void GameManager::abrirAboutUs() { engine::present(canvasAboutUs, "canvasAboutUs").setActive(true); }
 
-void GameManager::cerrarAboutUs() { encounter::present(canvasAboutUs, "canvasAboutUs").setActive(false); }
+void GameManager::cerrarAboutUs() { engine::present(canvasAboutUs, "canvasAboutUs").setActive(false); }
 
 // The system picks what opens the address; nothing comes back and nothing is reported.
 void GameManager::aboutUS() { application_.openUrl(app::settings::developerPageUrl); }

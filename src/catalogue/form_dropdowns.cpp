@@ -3,11 +3,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/scene_lookup.h"
+
 namespace catalogue {
 
 std::vector<engine::Dropdown*> formDropdowns(engine::SceneObject* form) {
-  if (form == nullptr) throw std::logic_error("canvasEncounter is not set in the scene");
-  return engine::findAll<engine::Dropdown>(*form);
+  return engine::findAll<engine::Dropdown>(engine::present(form, "canvasEncounter"));
 }
 
 engine::Dropdown& formDropdown(const std::vector<engine::Dropdown*>& dropdowns, std::size_t element) {

@@ -5,15 +5,11 @@
 
 #include "app/game_manager.h"
 #include "encounter/lowered_match.h"
-#include "encounter/scene_lookup.h"
+#include "encounter/scene_contract.h"
 #include "engine/culture.h"
+#include "engine/scene_lookup.h"
 
 namespace {
-
-// Toggle k of the form stands for source book k.
-constexpr std::array<std::string_view, 12> kSourceCodes{
-    "AA", "AA2", "AA3", "AA4", "PW", "DS", "AIT", "SS", "DF", "AS", "TTC", "TDA",
-};
 
 // Every source code is at most three characters long. Packed with its length into one number, a
 // code is compared with all twelve by integer comparisons, which keeps the test of 656 records
@@ -27,16 +23,17 @@ constexpr std::uint32_t packCode(std::string_view code) {
   }
   return packed;
 }
-constexpr std::array<std::uint32_t, kSourceCodes.size()> kPackedSourceCodes = [] {
-  std::array<std::uint32_t, kSourceCodes.size()> packed{};
-  for (std::size_t k = 0; k < kSourceCodes.size(); ++k) packed[k] = packCode(kSourceCodes[k]);
+constexpr std::array<std::uint32_t, encounter::kSourceCodes.size()> kPackedSourceCodes = [] {
+  std::array<std::uint32_t, encounter::kSourceCodes.size()> packed{};
+  for (std::size_t k = 0; k < encounter::kSourceCodes.size(); ++k)
+    packed[k] = packCode(encounter::kSourceCodes[k]);
   return packed;
 }();
 
 }  // namespace
 
 encounter::FormFilter GameManager::readFormFilter() const {
-  engine::SceneObject& form = encounter::present(canvasEncounter, "canvasEncounter");
+  engine::SceneObject& form = engine::present(canvasEncounter, "canvasEncounter");
   encounter::FormFilter filter;
   const auto dropdowns = engine::findAll<engine::Dropdown>(form);
   for (std::size_t k = 0; k < encounter::kFilterCount; ++k) {

@@ -4,8 +4,8 @@
 
 #include "app/game_manager.h"
 #include "encounter/number_text.h"
-#include "encounter/scene_lookup.h"
 #include "encounter/wrapping.h"
+#include "engine/scene_lookup.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void GameManager::calcularEncuentros() {
 }
 
 void GameManager::runAttempt() {
-  engine::SceneObject& form = encounter::present(canvasEncounter, "canvasEncounter");
+  engine::SceneObject& form = engine::present(canvasEncounter, "canvasEncounter");
   const std::int32_t difficultyIndex = engine::findAll<engine::Dropdown>(form).at(0)->value;
   if (difficultyIndex == 0) {
     mostrarMensaje("Select a difficulty");
@@ -44,7 +44,7 @@ void GameManager::runAttempt() {
   }
 
   const auto fields = engine::findAll<engine::TextInput>(form);
-  engine::SceneObject& results = encounter::present(canvasResultadosEncuentros, "canvasResultadosEncuentros");
+  engine::SceneObject& results = engine::present(canvasResultadosEncuentros, "canvasResultadosEncuentros");
   const auto lines = engine::findAll<engine::TextLabel>(results);
   const std::int32_t partySize = parseFormNumber(fields.at(0)->text, kDefaultPartySize);
   const std::int32_t partyLevel = parseFormNumber(fields.at(1)->text, kDefaultPartyLevel);
@@ -68,15 +68,15 @@ void GameManager::runAttempt() {
 }
 
 void GameManager::mostrarMensaje(std::string_view cad) {
-  engine::SceneObject& box = encounter::present(canvasMensaje, "canvasMensaje");
+  engine::SceneObject& box = engine::present(canvasMensaje, "canvasMensaje");
   engine::findAll<engine::TextLabel>(box).at(0)->text = std::string(cad);
   box.setActive(true);
 }
 
-void GameManager::cerrarMensaje() { encounter::present(canvasMensaje, "canvasMensaje").setActive(false); }
+void GameManager::cerrarMensaje() { engine::present(canvasMensaje, "canvasMensaje").setActive(false); }
 
 void GameManager::clearOpciones() {
-  engine::SceneObject& form = encounter::present(canvasEncounter, "canvasEncounter");
+  engine::SceneObject& form = engine::present(canvasEncounter, "canvasEncounter");
   for (engine::TextInput* field : engine::findAll<engine::TextInput>(form)) field->text.clear();
   for (engine::Dropdown* dropdown : engine::findAll<engine::Dropdown>(form)) dropdown->value = 0;
 }

@@ -2,8 +2,9 @@
 #include <string>
 
 #include "app/game_manager.h"
-#include "encounter/scene_lookup.h"
+#include "encounter/scene_contract.h"
 #include "encounter/wrapping.h"
+#include "engine/scene_lookup.h"
 
 namespace {
 
@@ -13,30 +14,28 @@ std::string cardName(std::size_t position) { return "Encuentro" + std::to_string
 // Every card of a request fits under these names: a successful attempt leaves at most four entries.
 constexpr std::size_t kCardNames = 100;
 
-constexpr float kCardHeight = 300.0f;
-constexpr std::int32_t kCardPitch = 310;  // the card and the gap the container leaves below it
-
 }  // namespace
 
 void GameManager::buildResultCards() {
   const std::size_t n = resultados.size();
-  engine::SceneObject& container = encounter::present(contenedorEnemigos, "contenedorEnemigos");
-  auto& containerRect = encounter::widgetOf<engine::RectTransform>(container, "contenedorEnemigos");
-  containerRect.sizeDelta = {containerRect.sizeDelta.x, static_cast<float>(encounter::wrappingMul(
-                                                            static_cast<std::int32_t>(n), kCardPitch))};
+  engine::SceneObject& container = engine::present(contenedorEnemigos, "contenedorEnemigos");
+  auto& containerRect = engine::widgetOf<engine::RectTransform>(container, "contenedorEnemigos");
+  containerRect.sizeDelta = {
+      containerRect.sizeDelta.x,
+      static_cast<float>(encounter::wrappingMul(static_cast<std::int32_t>(n), encounter::kCardPitch))};
 
   for (std::size_t i = 0; i < n; ++i) {
     const catalogue::EnemyRecord& entry = *resultados[i];
-    engine::SceneObject& card = scene_.instantiate(encounter::present(enemigo, "enemigo"));
+    engine::SceneObject& card = scene_.instantiate(engine::present(enemigo, "enemigo"));
     scene_.setParent(card, container);
     // Named before its rectangle is looked for: a card left by a failure is still found by name.
     card.setName(cardName(i));
-    auto& rect = encounter::widgetOf<engine::RectTransform>(card, "enemigo");
+    auto& rect = engine::widgetOf<engine::RectTransform>(card, "enemigo");
     rect.localScale = {1.0f, 1.0f, 1.0f};
     rect.anchorMax = {1.0f, 1.0f};
     rect.anchorMin = {0.0f, 1.0f};
     rect.pivot = {0.5f, 0.5f};
-    rect.sizeDelta = {0.0f, kCardHeight};
+    rect.sizeDelta = {0.0f, encounter::kCardHeight};
 
     // Each label is looked for only when its turn comes, so a template short of labels leaves
     // the card with the ones before the missing label written.
@@ -58,6 +57,6 @@ void GameManager::removeResultCards() {
 
 void GameManager::cerrarEncuentros() {
   removeResultCards();
-  encounter::present(canvasEncounter, "canvasEncounter").setActive(true);
-  encounter::present(canvasResultadosEncuentros, "canvasResultadosEncuentros").setActive(false);
+  engine::present(canvasEncounter, "canvasEncounter").setActive(true);
+  engine::present(canvasResultadosEncuentros, "canvasResultadosEncuentros").setActive(false);
 }

@@ -204,7 +204,9 @@ TEST(SceneLayout, PanelsButtonsAndTheCardTemplateAreWhereTheAppLooksForThem) {
     EXPECT_TRUE(toggle->isOn) << toggle->caption;
     codes.push_back(toggle->caption);
   }
-  EXPECT_EQ(codes, std::vector<std::string>(app::kSourceCodes.begin(), app::kSourceCodes.end()));
+  const std::vector<std::string> expectedCodes{"AA",  "AA2", "AA3", "AA4", "PW",  "DS",
+                                               "AIT", "SS",  "DF",  "AS",  "TTC", "TDA"};
+  EXPECT_EQ(codes, expectedCodes);
   EXPECT_EQ(app.fields().size(), 3u);
   EXPECT_EQ(app.dropdowns().size(), 5u);
 

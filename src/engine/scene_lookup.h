@@ -1,5 +1,5 @@
-// The generator takes the scene's panels and widgets to be there; when one is not, the attempt
-// fails with an error rather than touching a null object.
+// The app takes the scene's panels and widgets to be there; when one is not, the step that needs
+// it fails with an error rather than touching a null object.
 #pragma once
 #include <stdexcept>
 #include <string>
@@ -7,18 +7,18 @@
 
 #include "engine/scene.h"
 
-namespace encounter {
+namespace engine {
 
-inline engine::SceneObject& present(engine::SceneObject* object, std::string_view what) {
+inline SceneObject& present(SceneObject* object, std::string_view what) {
   if (object == nullptr) throw std::logic_error(std::string(what) + " is not set in the scene");
   return *object;
 }
 
 template <class W>
-W& widgetOf(engine::SceneObject& object, std::string_view what) {
+W& widgetOf(SceneObject& object, std::string_view what) {
   W* widget = object.get<W>();
   if (widget == nullptr) throw std::logic_error(std::string(what) + " lacks the widget it needs");
   return *widget;
 }
 
-}  // namespace encounter
+}  // namespace engine
