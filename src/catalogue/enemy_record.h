@@ -1,4 +1,4 @@
-// One creature of the catalogue: a fixed array of 14 texts, addressed by field number.
+// One creature of the catalogue: the 14 texts of its row, addressed by field.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -7,30 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/row.h"
+
 namespace catalogue {
-
-inline constexpr std::size_t kFieldCount = 14;
-
-// Field numbers, in the order every row lists them.
-enum Field : std::size_t {
-  name = 0,
-  crText = 1,
-  role = 2,
-  raceClass = 3,
-  alignment = 4,
-  size = 5,
-  creatureType = 6,
-  subtype = 7,
-  environment = 8,
-  planet = 9,
-  climate = 10,
-  organization = 11,
-  sourceCode = 12,
-  pageRef = 13,
-};
-
-// One row of the built-in table: the 14 constants of one catalogue slot, in field order.
-using Row = std::array<std::string_view, kFieldCount>;
 
 // A record refers to the constants of its row and never copies them. A group entry made from a
 // record holds a name of its own and refers to the record's other texts.
@@ -38,10 +17,10 @@ class EnemyRecord {
  public:
   explicit EnemyRecord(const Row& row) : fields_(row) {}
 
-  // A new record with this record's texts but `newName` in field 0.
+  // A new record with this record's texts but `newName` as its name.
   EnemyRecord renamed(std::string newName) const;
 
-  std::string_view operator[](std::size_t field) const { return fields_.at(field); }
+  std::string_view operator[](Field field) const { return fields_[field]; }
   const Row& fields() const { return fields_; }
 
  private:

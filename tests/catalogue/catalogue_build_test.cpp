@@ -113,9 +113,10 @@ void expectBucketsHoldTheTable(const catalogue::CrBuckets& buckets, std::span<co
       ASSERT_NE(record, nullptr);
       EXPECT_TRUE(seen.insert(record.get()).second) << "a record stands twice: " << row[Field::name];
       EXPECT_EQ(record.use_count(), 1) << "the bucket should be the record's only holder";
-      for (std::size_t f = 0; f < catalogue::kFieldCount; ++f) {
-        EXPECT_EQ((*record)[f], row[f]) << "bucket " << b << " entry " << k << " field " << f;
-        EXPECT_EQ((*record)[f].data(), row[f].data()) << "field " << f << " is a copy, not the row's text";
+      for (const Field f : catalogue::kFields) {
+        EXPECT_EQ((*record)[f], row[f]) << "bucket " << b << " entry " << k << " " << catalogue::fieldName(f);
+        EXPECT_EQ((*record)[f].data(), row[f].data())
+            << catalogue::fieldName(f) << " is a copy, not the row's text";
       }
     }
   }

@@ -44,7 +44,7 @@ inline const Row* rowAt(std::size_t slot) {
 }
 
 inline std::string where(std::size_t slot, Field field) {
-  return "slot " + std::to_string(slot) + " field " + std::to_string(static_cast<std::size_t>(field));
+  return "slot " + std::to_string(slot) + " " + std::string(catalogue::fieldName(field));
 }
 
 inline Counts countsOf(std::span<const Row> rows, Field field) {
@@ -322,21 +322,21 @@ class RowRunTest : public ::testing::Test {
 
   void expectCounts(std::span<const FieldCounts> expected) const {
     for (const auto& [field, counts] : expected)
-      EXPECT_EQ(countsOf(rows, field), counts) << "counts of field " << field;
+      EXPECT_EQ(countsOf(rows, field), counts) << "counts of " << catalogue::fieldName(field);
   }
 
   // The rows known in full, all fourteen fields.
   void expectRowsInFull(const std::map<std::size_t, Row>& expected) const {
     for (const auto& [slot, row] : expected)
-      for (std::size_t field = 0; field < catalogue::kFieldCount; ++field)
-        EXPECT_EQ(at(slot, Field(field)), row[field]) << where(slot, Field(field));
+      for (const Field field : catalogue::kFields)
+        EXPECT_EQ(at(slot, field), row[field]) << where(slot, field);
   }
 
   // Each value stands at its slots of the run and at no other slot of the run.
   void expectPlacedAt(std::span<const PlacedValue> values) const {
     for (const PlacedValue& placed : values)
       EXPECT_EQ(slotsHolding(placed.field, placed.value), placed.slots)
-          << "slots of \"" << placed.value << "\" in field " << placed.field;
+          << "slots of \"" << placed.value << "\" in " << catalogue::fieldName(placed.field);
   }
 
   // Each value stands at its slots of the run and in no row of any other run.
@@ -356,9 +356,9 @@ class RowRunTest : public ::testing::Test {
 
   // The two rows of one name, both in this run, differ in nothing but their source and page.
   void expectAlikeButSourceAndPage(std::size_t first, std::size_t second) const {
-    for (std::size_t field = 0; field < catalogue::kFieldCount; ++field) {
+    for (const Field field : catalogue::kFields) {
       if (field == Field::sourceCode || field == Field::pageRef) continue;
-      EXPECT_EQ(at(second, Field(field)), at(first, Field(field))) << where(second, Field(field));
+      EXPECT_EQ(at(second, field), at(first, field)) << where(second, field);
     }
   }
 
@@ -368,10 +368,10 @@ class RowRunTest : public ::testing::Test {
                            const std::map<Field, std::string_view>& own) const {
     const Row* twin = rowAt(twinSlot);
     ASSERT_NE(twin, nullptr) << "slot " << twinSlot << " is not in the table";
-    for (std::size_t field = 0; field < catalogue::kFieldCount; ++field) {
-      const auto ownText = own.find(Field(field));
-      EXPECT_EQ((*twin)[field], ownText == own.end() ? at(slot, Field(field)) : ownText->second)
-          << where(twinSlot, Field(field)) << " against slot " << slot;
+    for (const Field field : catalogue::kFields) {
+      const auto ownText = own.find(field);
+      EXPECT_EQ((*twin)[field], ownText == own.end() ? at(slot, field) : ownText->second)
+          << where(twinSlot, field) << " against slot " << slot;
     }
   }
 
@@ -416,8 +416,7 @@ class RowRunTest : public ::testing::Test {
   template <class AsChecked>
   void expectPlainTrimmedTexts(AsChecked asChecked) const {
     for (std::size_t slot = FirstSlot; slot < kRunEnd; ++slot)
-      for (std::size_t f = 0; f < catalogue::kFieldCount; ++f) {
-        const Field field = Field(f);
+      for (const Field field : catalogue::kFields) {
         const std::optional<std::string> text = asChecked(slot, field, at(slot, field));
         if (text) {
           EXPECT_TRUE(isPlainTrimmedText(*text)) << where(slot, field) << ": \"" << *text << "\"";

@@ -348,7 +348,7 @@ TEST_F(AitSsDfRun, ValueCountsOfEachBlockAndOfTheRun) {
   for (const BlockCounts& expected : kBlockCounts)
     for (std::size_t b = 0; b < std::size(kBlocks); ++b)
       EXPECT_EQ(countsOf(block(kBlocks[b]), expected.field), expected.byBlock[b])
-          << kBlocks[b].sourceCode << " field " << expected.field;
+          << kBlocks[b].sourceCode << " " << catalogue::fieldName(expected.field);
   expectCounts(kRunCounts);
 }
 

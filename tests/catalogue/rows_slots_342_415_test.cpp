@@ -251,8 +251,10 @@ TEST_F(AsAndTtcRun, EveryRowHoldsTheCommonTexts) { expectEveryRowHolds(kCommonTe
 
 TEST_F(AsAndTtcRun, ValueCountsOfEachBlock) {
   for (const BlockCounts& expected : kCounts) {
-    EXPECT_EQ(countsOf(block("AS"), expected.field), expected.as) << "\"AS\" field " << expected.field;
-    EXPECT_EQ(countsOf(block("TTC"), expected.field), expected.ttc) << "\"TTC\" field " << expected.field;
+    EXPECT_EQ(countsOf(block("AS"), expected.field), expected.as)
+        << "\"AS\" " << catalogue::fieldName(expected.field);
+    EXPECT_EQ(countsOf(block("TTC"), expected.field), expected.ttc)
+        << "\"TTC\" " << catalogue::fieldName(expected.field);
   }
   EXPECT_EQ(countsOf(rows, Field::alignment), kAlignments);
   EXPECT_EQ(bothAnyCount(block("AS")), 16) << "environment and planet both \"any\" in \"AS\"";
@@ -269,7 +271,7 @@ TEST_F(AsAndTtcRun, ItsOwnValuesStandOnlyInTheirSlots) {
   for (const PlacedValue& own : kOwnValues) {
     if (!own.slots.empty()) {
       EXPECT_EQ(slotsHolding(own.field, own.value), own.slots)
-          << "slots of \"" << own.value << "\" in field " << own.field;
+          << "slots of \"" << own.value << "\" in " << catalogue::fieldName(own.field);
     }
     expectInNoOtherRun(kFirstSlot, own.field, own.value);
   }

@@ -260,8 +260,10 @@ TEST_F(TdaAndFirstAa4Run, EveryRowHoldsTheCommonTexts) { expectEveryRowHolds(kCo
 
 TEST_F(TdaAndFirstAa4Run, ValueCountsOfEachBlock) {
   for (const BlockCounts& expected : kCounts) {
-    EXPECT_EQ(countsOf(block("TDA"), expected.field), expected.tda) << "\"TDA\" field " << expected.field;
-    EXPECT_EQ(countsOf(block("AA4"), expected.field), expected.aa4) << "\"AA4\" field " << expected.field;
+    EXPECT_EQ(countsOf(block("TDA"), expected.field), expected.tda)
+        << "\"TDA\" " << catalogue::fieldName(expected.field);
+    EXPECT_EQ(countsOf(block("AA4"), expected.field), expected.aa4)
+        << "\"AA4\" " << catalogue::fieldName(expected.field);
   }
   EXPECT_EQ(bothAnyCount(block("TDA")), 11) << "environment and planet both \"any\" in \"TDA\"";
   EXPECT_EQ(bothAnyCount(block("AA4")), 19) << "environment and planet both \"any\" in \"AA4\"";

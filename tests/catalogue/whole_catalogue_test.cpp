@@ -30,12 +30,8 @@ constexpr std::size_t kSlotCount = 656;
 constexpr std::size_t kFirstSourceBlockSlot = 261;
 constexpr std::string_view kEnDash = "\u2013";
 
-constexpr const char* kFieldNames[catalogue::kFieldCount] = {
-    "name",    "crText",      "role",   "raceClass", "alignment",    "size",       "creatureType",
-    "subtype", "environment", "planet", "climate",   "organization", "sourceCode", "pageRef"};
-
 std::string where(std::size_t slot, Field field) {
-  return "slot " + std::to_string(slot) + " " + kFieldNames[field];
+  return "slot " + std::to_string(slot) + " " + std::string(catalogue::fieldName(field));
 }
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
@@ -85,8 +81,8 @@ class WholeCatalogue : public ::testing::Test {
       const auto wanted = expected.find(value);
       const int records = found == actual.end() ? 0 : found->second;
       const int expectedRecords = wanted == expected.end() ? 0 : wanted->second;
-      EXPECT_EQ(records, expectedRecords)
-          << kFieldNames[field] << " " << quoted(value) << " held by slots" << slotsHolding(field, value);
+      EXPECT_EQ(records, expectedRecords) << catalogue::fieldName(field) << " " << quoted(value)
+                                          << " held by slots" << slotsHolding(field, value);
     }
   }
 };
@@ -268,12 +264,16 @@ TEST_F(WholeCatalogue, PlanetsCountAnyAndTheMostFrequentWorlds) {
 }
 
 TEST_F(WholeCatalogue, EachFieldHoldsItsNumberOfDistinctValues) {
-  constexpr std::size_t kDistinct[catalogue::kFieldCount] = {644, 23, 5,   82, 9,   9,  14,
-                                                             65,  31, 102, 9,  224, 13, 134};
-  for (std::size_t f = 0; f < catalogue::kFieldCount; ++f) {
+  const std::pair<Field, std::size_t> kDistinct[] = {
+      {Field::name, 644},       {Field::crText, 23},  {Field::role, 5},          {Field::raceClass, 82},
+      {Field::alignment, 9},    {Field::size, 9},     {Field::creatureType, 14}, {Field::subtype, 65},
+      {Field::environment, 31}, {Field::planet, 102}, {Field::climate, 9},       {Field::organization, 224},
+      {Field::sourceCode, 13},  {Field::pageRef, 134}};
+  static_assert(std::size(kDistinct) == catalogue::kFieldCount);
+  for (const auto& [field, distinct] : kDistinct) {
     std::set<std::string_view> values;
-    for (const Row& row : rows) values.insert(row[f]);
-    EXPECT_EQ(values.size(), kDistinct[f]) << kFieldNames[f];
+    for (const Row& row : rows) values.insert(row[field]);
+    EXPECT_EQ(values.size(), distinct) << catalogue::fieldName(field);
   }
 }
 
@@ -329,7 +329,7 @@ TEST_F(WholeCatalogue, PlacedValuesStandAtTheirSlotsOnly) {
     std::vector<std::size_t> slots;
     for (std::size_t slot = 0; slot < rows.size(); ++slot)
       if (rows[slot][placed.field] == placed.value) slots.push_back(slot);
-    EXPECT_EQ(slots, placed.slots) << kFieldNames[placed.field] << " " << quoted(placed.value);
+    EXPECT_EQ(slots, placed.slots) << catalogue::fieldName(placed.field) << " " << quoted(placed.value);
   }
 }
 
