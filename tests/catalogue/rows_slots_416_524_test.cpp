@@ -179,6 +179,12 @@ const std::pair<Field, std::string_view> kOwnValues[] = {
     {Field::planet, "Vesk-7"},
 };
 
+// Values that stand at exactly these slots of the run. "Brood Sovereign" (slot 540, "TDA") is the
+// catalogue's third "cold aquatic" row.
+const PlacedValue kPlacedValues[] = {
+    {Field::environment, "cold aquatic", {425, 426}},
+};
+
 const RowsOfSource aa3Row{"AA3"};
 
 // The telling rows, all fourteen fields.
@@ -258,6 +264,8 @@ TEST_F(Aa3Run, ValueCountsOfTheRun) {
   expectCounts(kCounts);
   EXPECT_EQ(bothAnyCount(rows), 39) << "environment and planet both \"any\"";
 }
+
+TEST_F(Aa3Run, PlacedValuesStandAtTheirSlotsOnly) { expectPlacedAt(kPlacedValues); }
 
 TEST_F(Aa3Run, TellingRowsHoldAllFourteenFields) { expectRowsInFull(kTellingRows); }
 

@@ -275,6 +275,14 @@ TEST_F(TdaAndFirstAa4Run, ItsOwnValuesStandInNoOtherRun) {
   for (const auto& [field, value] : kOwnValues) expectInNoOtherRun(kFirstSlot, field, value);
 }
 
+// "Brood Sovereign" is one of the catalogue's three "cold aquatic" rows; the other two are the
+// "Diaspora Wyrm"s of the "AA3" block.
+TEST_F(TdaAndFirstAa4Run, ColdAquaticStandsAtSlot540AndTheTwoRowsOfAa3Page16) {
+  EXPECT_EQ(slotsHolding(Field::environment, "cold aquatic"), std::set<std::size_t>{540});
+  EXPECT_EQ(slotsOutsideRun(kFirstSlot, kRowCount, Field::environment, "cold aquatic"),
+            (std::set<std::size_t>{425, 426}));
+}
+
 // The run's two "fine" rows: one fine construct (of the four the catalogue holds, the one of
 // CR "3") and a swarm of vermin, which a "fine" plus "construct" search must not find.
 TEST_F(TdaAndFirstAa4Run, FineRowsAreOneConstructAtCrThreeAndOneVermin) {
