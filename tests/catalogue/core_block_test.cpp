@@ -23,7 +23,6 @@ namespace {
 using catalogue::Field;
 using catalogue::Row;
 using row_run_checks::runStartingAt;
-using row_run_checks::startsWith;
 
 constexpr std::size_t kCoreSlots = 261;
 
@@ -124,11 +123,11 @@ TEST_F(CoreBlock, HoldsItsDistinctTotals) {
     raceClasses.insert(row[Field::raceClass]);
     const std::string_view organization = row[Field::organization];
     organizations.insert(organization);
-    if (startsWith(organization, "organization:")) {
+    if (organization.starts_with("organization:")) {
       ++fixedOrganizations[organization];
     } else {
       ++compact;
-      compactSolitary += startsWith(organization, "solitary");
+      compactSolitary += organization.starts_with("solitary");
     }
   }
   EXPECT_EQ(subtypes.size(), 65u);

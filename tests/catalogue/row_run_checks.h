@@ -1,6 +1,5 @@
-// What the table-driven tests of the catalogue's row runs share: finding a run by its first slot
-// and any slot in whichever run holds it, naming a slot and field in failure messages, the forms
-// of the texts, and a fixture that reads one run with the checks every run makes of its names,
+// What the table-driven tests of the catalogue's row runs share: the tables their facts are
+// written in, and a fixture that reads one run with the checks every run makes of its names,
 // pages, counts, texts and the values only it holds. The facts each run is checked against stay
 // in that run's own test.
 #pragma once
@@ -18,152 +17,12 @@
 #include <vector>
 
 #include "catalogue/catalogue_rows.h"
-#include "catalogue/enemy_record.h"
+#include "catalogue/row.h"
+#include "row_lookup.h"
+#include "row_texts.h"
+#include "source_block_rows.h"
 
 namespace row_run_checks {
-
-using catalogue::Field;
-using catalogue::Row;
-using Counts = std::map<std::string_view, int>;
-
-inline constexpr std::string_view kEnDash = "\u2013";
-
-// The rows of the run that begins at `firstSlot`, or none while that run is not in the table.
-inline std::span<const Row> runStartingAt(std::size_t firstSlot) {
-  for (const catalogue::RowRun& run : catalogue::rowRuns())
-    if (run.firstSlot == firstSlot) return run.rows;
-  return {};
-}
-
-// The row of any slot of the catalogue, from whichever run holds it; none while that run is missing.
-inline const Row* rowAt(std::size_t slot) {
-  for (const catalogue::RowRun& run : catalogue::rowRuns())
-    if (slot >= run.firstSlot && slot < run.firstSlot + run.rows.size())
-      return &run.rows[slot - run.firstSlot];
-  return nullptr;
-}
-
-inline std::string where(std::size_t slot, Field field) {
-  return "slot " + std::to_string(slot) + " " + std::string(catalogue::fieldName(field));
-}
-
-inline Counts countsOf(std::span<const Row> rows, Field field) {
-  Counts counts;
-  for (const Row& row : rows) ++counts[row[field]];
-  return counts;
-}
-
-// The rows whose environment and planet are both "any"; each run holds its share of the
-// catalogue's 266.
-inline int bothAnyCount(std::span<const Row> rows) {
-  return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const Row& row) {
-    return row[Field::environment] == "any" && row[Field::planet] == "any";
-  }));
-}
-
-// Calls `visit(slot, row)` for each row of every run in the table but the one that begins at
-// `firstSlot`.
-template <class Visit>
-void forEachRowOfOtherRuns(std::size_t firstSlot, Visit visit) {
-  for (const catalogue::RowRun& run : catalogue::rowRuns()) {
-    if (run.firstSlot == firstSlot) continue;
-    for (std::size_t i = 0; i < run.rows.size(); ++i) visit(run.firstSlot + i, run.rows[i]);
-  }
-}
-
-// The slots outside [firstSlot, firstSlot + rowCount) whose `field` holds `value`, over every run
-// that is in the table.
-inline std::set<std::size_t> slotsOutsideRun(std::size_t firstSlot, std::size_t rowCount, Field field,
-                                             std::string_view value) {
-  std::set<std::size_t> slots;
-  forEachRowOfOtherRuns(firstSlot, [&](std::size_t slot, const Row& row) {
-    if (row[field] == value) slots.insert(slot);
-  });
-  std::erase_if(slots, [&](std::size_t slot) { return slot >= firstSlot && slot < firstSlot + rowCount; });
-  return slots;
-}
-
-// Fails at each slot of the other runs whose `field` holds `value`.
-inline void expectInNoOtherRun(std::size_t firstSlot, Field field, std::string_view value) {
-  forEachRowOfOtherRuns(firstSlot, [&](std::size_t slot, const Row& row) {
-    EXPECT_NE(row[field], value) << where(slot, field);
-  });
-}
-
-// CR as a number, so that "1/3" and "1/2" rank below "1" and "10" above "9".
-inline double crValue(std::string_view crText) {
-  if (crText == "1/3") return 1.0 / 3.0;
-  if (crText == "1/2") return 0.5;
-  return std::stod(std::string(crText));
-}
-
-inline std::string enDashesAsHyphens(std::string_view text) {
-  std::string plain(text);
-  for (std::size_t dash = plain.find(kEnDash); dash != std::string::npos; dash = plain.find(kEnDash))
-    plain.replace(dash, kEnDash.size(), "-");
-  return plain;
-}
-
-inline bool startsWith(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
-}
-
-inline bool isLowerWord(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
-// "elemental,extraplanar": lower-case words joined by commas, no prefix, no trailing comma.
-inline bool isBareList(std::string_view text) {
-  std::size_t begin = 0;
-  while (true) {
-    const std::size_t end = std::min(text.find(',', begin), text.size());
-    if (!isLowerWord(text.substr(begin, end - begin))) return false;
-    if (end == text.size()) return true;
-    begin = end + 1;
-  }
-}
-
-// "subtype:human,": the prefix, one lower-case word and a comma.
-inline bool isOneWordSubtype(std::string_view text) {
-  constexpr std::string_view prefix = "subtype:";
-  return startsWith(text, prefix) && text.size() > prefix.size() + 1 && text.back() == ',' &&
-         isLowerWord(text.substr(prefix.size(), text.size() - prefix.size() - 1));
-}
-
-// The compact style of the core block: no blanks, no "organization:" prefix, plain ASCII.
-inline bool isCompactOrganization(std::string_view text) {
-  return !text.empty() && !startsWith(text, "organization:") && text.find(' ') == std::string_view::npos &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c > 0x20 && c < 0x7F; });
-}
-
-// Not empty, no blank at either end nor two in a row, printable ASCII only.
-inline bool isPlainTrimmedText(std::string_view text) {
-  return !text.empty() && text.front() != ' ' && text.back() != ' ' &&
-         text.find("  ") == std::string_view::npos &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
-}
-
-// A row of the source blocks from "AS" on, which have no role, raceClass, subtype or climate and
-// write every organization "organization: solitary,".
-inline Row sourceBlockRow(std::string_view name, std::string_view crText, std::string_view alignment,
-                          std::string_view size, std::string_view creatureType, std::string_view environment,
-                          std::string_view planet, std::string_view sourceCode, std::string_view pageRef) {
-  return {name,         crText,       "-",         "-",    alignment, size,
-          creatureType, "subtype:-,", environment, planet, "-",       "organization: solitary,",
-          sourceCode,   pageRef};
-}
-
-// sourceBlockRow for the rows of one source.
-struct RowsOfSource {
-  std::string_view sourceCode;
-
-  Row operator()(std::string_view name, std::string_view crText, std::string_view alignment,
-                 std::string_view size, std::string_view creatureType, std::string_view environment,
-                 std::string_view planet, std::string_view pageRef) const {
-    return sourceBlockRow(name, crText, alignment, size, creatureType, environment, planet, sourceCode,
-                          pageRef);
-  }
-};
 
 // A CR group: its crText fills slots first..last.
 struct CrGroup {
@@ -206,11 +65,18 @@ struct FieldCounts {
   Counts counts;
 };
 
-// A value that stands at exactly these slots of the run.
-struct PlacedValue {
+// Counts of one field in each source block of a run, in the blocks' slot order.
+struct BlockCounts {
+  Field field;
+  std::vector<Counts> byBlock;
+};
+
+// A value that the run holds and no other run does, with the slots that hold it where the facts
+// fix them.
+struct OwnValue {
   Field field;
   std::string_view value;
-  std::set<std::size_t> slots;
+  Slots slots = {};  // empty where the slots are left open
 };
 
 // The three forms a subtype of the core block takes, counted over a run.
@@ -219,6 +85,22 @@ struct SubtypeForms {
   int oneWord = 0;             // "subtype:human,"
   std::set<std::size_t> bare;  // "elemental,extraplanar"
 };
+
+// The PW rows of the core block are written alike: a humanoid anywhere, with a one-word subtype
+// and the fixed organization text.
+inline void expectPwRowsWrittenAlike(const RowRun& rows) {
+  for (std::size_t i = 0; i < rows.rows.size(); ++i) {
+    const Row& row = rows.rows[i];
+    const std::size_t slot = rows.firstSlot + i;
+    if (row[Field::sourceCode] != "PW") continue;
+    EXPECT_EQ(row[Field::creatureType], "humanoid") << where(slot, Field::creatureType);
+    EXPECT_EQ(row[Field::environment], "any") << where(slot, Field::environment);
+    EXPECT_EQ(row[Field::planet], "any") << where(slot, Field::planet);
+    EXPECT_EQ(row[Field::climate], "-") << where(slot, Field::climate);
+    EXPECT_TRUE(isOneWordSubtype(row[Field::subtype])) << where(slot, Field::subtype);
+    EXPECT_EQ(row[Field::organization], "organization:any,") << where(slot, Field::organization);
+  }
+}
 
 // The rows of the run of `RowCount` rows from `FirstSlot`, addressed by catalogue slot, and the
 // checks the runs share. Every failure names the slot and field that is wrong.
@@ -229,15 +111,42 @@ class RowRunTest : public ::testing::Test {
 
   std::span<const Row> rows = runStartingAt(FirstSlot);
 
-  void SetUp() override { ASSERT_EQ(rows.size(), RowCount) << "run starting at slot " << FirstSlot; }
+  // A run that lost or gained a row fails here, before its slots are read.
+  void SetUp() override {
+    ASSERT_EQ(rows.size(), RowCount) << "the rows of slots " << FirstSlot << " to " << kRunEnd - 1 << " are "
+                                     << rows.size() << " rows; the run must hold " << RowCount;
+  }
+
+  RowRun run() const { return {FirstSlot, rows}; }
 
   std::string_view at(std::size_t slot, Field field) const { return rows[slot - FirstSlot][field]; }
 
-  std::set<std::size_t> slotsHolding(Field field, std::string_view value) const {
-    std::set<std::size_t> found;
-    for (std::size_t slot = FirstSlot; slot < kRunEnd; ++slot)
-      if (at(slot, field) == value) found.insert(slot);
-    return found;
+  Slots slotsHolding(Field field, std::string_view value) const {
+    return row_run_checks::slotsHolding(run(), field, value);
+  }
+
+  // The source blocks, or the part of one, that the run holds, in slot order; none in the core
+  // block.
+  std::vector<SourceBlock> blocks() const {
+    std::vector<SourceBlock> within;
+    for (const SourceBlock& block : kSourceBlocks) {
+      const std::size_t first = std::max(block.firstSlot, FirstSlot);
+      const std::size_t end = std::min(block.firstSlot + block.rowCount, kRunEnd);
+      if (first < end) within.push_back({block.sourceCode, first, end - first});
+    }
+    return within;
+  }
+
+  RowRun block(const SourceBlock& block) const {
+    return {block.firstSlot, rows.subspan(block.firstSlot - FirstSlot, block.rowCount)};
+  }
+
+  // The rows of the run from source `sourceCode`; none if the run holds no block of it.
+  RowRun block(std::string_view sourceCode) const {
+    for (const SourceBlock& within : blocks())
+      if (within.sourceCode == sourceCode) return block(within);
+    ADD_FAILURE() << "the run from slot " << FirstSlot << " holds no block of " << quoted(sourceCode);
+    return {FirstSlot, {}};
   }
 
   // The creature type and crText of each row of `size`, by slot.
@@ -315,14 +224,29 @@ class RowRunTest : public ::testing::Test {
   void expectPagesInSlotOrder(std::span<const Page> pages) const { expectEachPageInSlotOrder(pages); }
   void expectPagesInSlotOrder(std::span<const SourcePage> pages) const { expectEachPageInSlotOrder(pages); }
 
-  void expectEveryRowHolds(std::span<const std::pair<Field, std::string_view>> texts) const {
+  void expectEveryRowHolds(std::span<const FieldText> texts) const {
     for (std::size_t slot = FirstSlot; slot < kRunEnd; ++slot)
       for (const auto& [field, text] : texts) EXPECT_EQ(at(slot, field), text) << where(slot, field);
+  }
+  void expectEveryRowHolds(Field field, std::string_view text) const {
+    const FieldText texts[] = {{field, text}};
+    expectEveryRowHolds(texts);
   }
 
   void expectCounts(std::span<const FieldCounts> expected) const {
     for (const auto& [field, counts] : expected)
-      EXPECT_EQ(countsOf(rows, field), counts) << "counts of " << catalogue::fieldName(field);
+      row_run_checks::expectCounts(run(), field, counts, "the run");
+  }
+
+  // The counts of each source block of the run, in the order of blocks().
+  void expectBlockCounts(std::span<const BlockCounts> expected) const {
+    const std::vector<SourceBlock> within = blocks();
+    for (const BlockCounts& counts : expected) {
+      ASSERT_EQ(counts.byBlock.size(), within.size()) << catalogue::fieldName(counts.field);
+      for (std::size_t b = 0; b < within.size(); ++b)
+        row_run_checks::expectCounts(block(within[b]), counts.field, counts.byBlock[b],
+                                     quoted(within[b].sourceCode));
+    }
   }
 
   // The rows known in full, all fourteen fields.
@@ -334,15 +258,21 @@ class RowRunTest : public ::testing::Test {
 
   // Each value stands at its slots of the run and at no other slot of the run.
   void expectPlacedAt(std::span<const PlacedValue> values) const {
-    for (const PlacedValue& placed : values)
-      EXPECT_EQ(slotsHolding(placed.field, placed.value), placed.slots)
-          << "slots of \"" << placed.value << "\" in " << catalogue::fieldName(placed.field);
+    row_run_checks::expectPlacedAt(run(), values);
   }
 
-  // Each value stands at its slots of the run and in no row of any other run.
-  void expectOnlyThisRunHolds(std::span<const PlacedValue> values) const {
-    expectPlacedAt(values);
-    for (const PlacedValue& placed : values) expectInNoOtherRun(FirstSlot, placed.field, placed.value);
+  // Each value stands in the run, at its slots where they are given, and in no row of any other
+  // run.
+  void expectOwnValues(std::span<const OwnValue> own) const {
+    for (const auto& [field, value, slots] : own) {
+      const std::string what = quoted(value) + " in " + std::string(catalogue::fieldName(field));
+      const Slots here = slotsHolding(field, value);
+      EXPECT_FALSE(here.empty()) << what << " is in no row of the run";
+      if (!slots.empty()) {
+        EXPECT_EQ(here, slots) << "slots of " << what;
+      }
+      EXPECT_EQ(slotsOutsideRun(FirstSlot, field, value), Slots{}) << "slots of other runs with " << what;
+    }
   }
 
   // Every raceClass of the run is "-" but those of `raceClasses`, by slot.
@@ -366,25 +296,11 @@ class RowRunTest : public ::testing::Test {
   // holds the texts of `own` in their fields and the row at `slot` in every other.
   void expectTwinAlikeSave(std::size_t slot, std::size_t twinSlot,
                            const std::map<Field, std::string_view>& own) const {
-    const Row* twin = rowAt(twinSlot);
-    ASSERT_NE(twin, nullptr) << "slot " << twinSlot << " is not in the table";
+    const Row& twin = rowAt(twinSlot);
     for (const Field field : catalogue::kFields) {
       const auto ownText = own.find(field);
-      EXPECT_EQ((*twin)[field], ownText == own.end() ? at(slot, field) : ownText->second)
+      EXPECT_EQ(twin[field], ownText == own.end() ? at(slot, field) : ownText->second)
           << where(twinSlot, field) << " against slot " << slot;
-    }
-  }
-
-  // The core block writes the rows of source "PW" alike.
-  void expectPwRowsWrittenAlike() const {
-    for (std::size_t slot = FirstSlot; slot < kRunEnd; ++slot) {
-      if (at(slot, Field::sourceCode) != "PW") continue;
-      EXPECT_EQ(at(slot, Field::creatureType), "humanoid") << where(slot, Field::creatureType);
-      EXPECT_EQ(at(slot, Field::environment), "any") << where(slot, Field::environment);
-      EXPECT_EQ(at(slot, Field::planet), "any") << where(slot, Field::planet);
-      EXPECT_EQ(at(slot, Field::climate), "-") << where(slot, Field::climate);
-      EXPECT_TRUE(isOneWordSubtype(at(slot, Field::subtype))) << where(slot, Field::subtype);
-      EXPECT_EQ(at(slot, Field::organization), "organization:any,") << where(slot, Field::organization);
     }
   }
 
@@ -411,17 +327,10 @@ class RowRunTest : public ::testing::Test {
         [](std::size_t, Field, std::string_view text) { return std::optional(std::string(text)); });
   }
 
-  // The same where a run allows exceptions: `asChecked(slot, field, text)` gives the text to check,
-  // such as one with its en dashes written as hyphens, or nothing to pass it over.
+  // The same where a run allows exceptions (row_run_checks::expectPlainTrimmedTexts).
   template <class AsChecked>
   void expectPlainTrimmedTexts(AsChecked asChecked) const {
-    for (std::size_t slot = FirstSlot; slot < kRunEnd; ++slot)
-      for (const Field field : catalogue::kFields) {
-        const std::optional<std::string> text = asChecked(slot, field, at(slot, field));
-        if (text) {
-          EXPECT_TRUE(isPlainTrimmedText(*text)) << where(slot, field) << ": \"" << *text << "\"";
-        }
-      }
+    row_run_checks::expectPlainTrimmedTexts(run(), asChecked);
   }
 
  private:

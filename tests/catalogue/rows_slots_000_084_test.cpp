@@ -273,7 +273,7 @@ TEST_F(FirstCoreRun, OrganizationIsCompactWithTheEnDashOnlyInSlot19) {
         << where(slot, Field::organization);
     if (organization == "organization:any,") continue;
     ++compact;
-    EXPECT_FALSE(startsWith(organization, "organization:")) << where(slot, Field::organization);
+    EXPECT_FALSE(organization.starts_with("organization:")) << where(slot, Field::organization);
     EXPECT_EQ(organization.find(' '), std::string_view::npos) << where(slot, Field::organization);
   }
   EXPECT_EQ(compact, 77);

@@ -242,7 +242,7 @@ const FieldCounts kCounts[] = {
 };
 
 // Values that stand at these slots of the run and in no row of any other run.
-const PlacedValue kOnlyThisRun[] = {
+const OwnValue kOnlyThisRun[] = {
     {Field::environment, "oceans", {92}},
     {Field::environment, "high-gravity", {109}},
     {Field::environment, "good-aligned planes", {146}},
@@ -338,14 +338,14 @@ TEST_F(CoreRunCr4To7, RaceClassIsDashExceptAtItsSlotsWhereOnlyHumansoldierRecurs
   for (const auto& [slot, raceClass] : kRaceClasses) {
     const std::set<std::size_t> elsewhere =
         raceClass == "humansoldier" ? std::set<std::size_t>{29, 30} : std::set<std::size_t>{};
-    EXPECT_EQ(slotsOutsideRun(kFirstSlot, kRowCount, Field::raceClass, raceClass), elsewhere) << raceClass;
+    EXPECT_EQ(slotsOutsideRun(kFirstSlot, Field::raceClass, raceClass), elsewhere) << raceClass;
   }
 }
 
 TEST_F(CoreRunCr4To7, ValueCountsByField) { expectCounts(kCounts); }
 
 TEST_F(CoreRunCr4To7, ValuesOnlyThisRunHoldsStandAtTheirSlotsAndNowhereElse) {
-  expectOnlyThisRunHolds(kOnlyThisRun);
+  expectOwnValues(kOnlyThisRun);
 }
 
 TEST_F(CoreRunCr4To7, PlacedValuesStandAtTheirSlotsOnly) { expectPlacedAt(kPlacedValues); }
@@ -381,7 +381,7 @@ TEST_F(CoreRunCr4To7, OrganizationIsCompactOrAFixedTextWithoutEnDashes) {
 }
 
 TEST_F(CoreRunCr4To7, PwRowsAreWrittenAlike) {
-  expectPwRowsWrittenAlike();
+  expectPwRowsWrittenAlike(run());
   for (std::size_t slot = kFirstSlot; slot < kRunEnd; ++slot)
     if (at(slot, Field::sourceCode) == "PW") {
       EXPECT_TRUE(kRaceClasses.contains(slot)) << where(slot, Field::raceClass);

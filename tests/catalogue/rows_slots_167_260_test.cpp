@@ -242,7 +242,7 @@ const FieldCounts kCounts[] = {
 };
 
 // Planets that stand at these slots of the run and in no row of any other run.
-const PlacedValue kOnlyThisRun[] = {
+const OwnValue kOnlyThisRun[] = {
     {Field::planet, "Nejeor V", {173}},
     {Field::planet, "Elysium", {179}},
     {Field::planet, "Former Kishalee Worlds", {195}},
@@ -311,7 +311,7 @@ TEST_F(CoreRunCr8To20, RaceClassesOfCharactersStandOnceInTheCatalogue) {
     if (raceClass == "-" || raceClass == "val" || raceClass.empty()) continue;
     ++characters;
     EXPECT_EQ(slotsHolding(Field::raceClass, raceClass), std::set<std::size_t>{slot}) << raceClass;
-    EXPECT_EQ(slotsOutsideRun(kFirstSlot, kRowCount, Field::raceClass, raceClass), std::set<std::size_t>{})
+    EXPECT_EQ(slotsOutsideRun(kFirstSlot, Field::raceClass, raceClass), std::set<std::size_t>{})
         << where(slot, Field::raceClass) << ": " << raceClass;
   }
   EXPECT_EQ(characters, 24);
@@ -319,7 +319,7 @@ TEST_F(CoreRunCr8To20, RaceClassesOfCharactersStandOnceInTheCatalogue) {
 }
 
 TEST_F(CoreRunCr8To20, ValuesOnlyThisRunHoldsStandAtTheirSlotsAndNowhereElse) {
-  expectOnlyThisRunHolds(kOnlyThisRun);
+  expectOwnValues(kOnlyThisRun);
 }
 
 TEST_F(CoreRunCr8To20, PlacedValuesStandAtTheirSlotsOnly) { expectPlacedAt(kPlacedValues); }
@@ -327,9 +327,9 @@ TEST_F(CoreRunCr8To20, PlacedValuesStandAtTheirSlotsOnly) { expectPlacedAt(kPlac
 // "Embroi" is a climate of slot 80 as well and no planet anywhere; "Castrovel" is a climate only
 // here.
 TEST_F(CoreRunCr8To20, ClimatesOfAnyPlanetStandWhereTheyShould) {
-  EXPECT_EQ(slotsOutsideRun(kFirstSlot, kRowCount, Field::climate, "Embroi"), std::set<std::size_t>{80});
-  EXPECT_EQ(slotsOutsideRun(kFirstSlot, kRowCount, Field::planet, "Embroi"), std::set<std::size_t>{});
-  EXPECT_EQ(slotsOutsideRun(kFirstSlot, kRowCount, Field::climate, "Castrovel"), std::set<std::size_t>{});
+  EXPECT_EQ(slotsOutsideRun(kFirstSlot, Field::climate, "Embroi"), std::set<std::size_t>{80});
+  EXPECT_EQ(slotsOutsideRun(kFirstSlot, Field::planet, "Embroi"), std::set<std::size_t>{});
+  EXPECT_EQ(slotsOutsideRun(kFirstSlot, Field::climate, "Castrovel"), std::set<std::size_t>{});
 }
 
 TEST_F(CoreRunCr8To20, ClimateIsDashForAnyPlanetAndAClimateWordForANamedOne) {
@@ -370,7 +370,7 @@ TEST_F(CoreRunCr8To20, OrganizationIsCompactOrAFixedTextAndTheSolitaryTextIsAa2s
   EXPECT_EQ(solitary, 12);
 }
 
-TEST_F(CoreRunCr8To20, PwRowsAreWrittenAlike) { expectPwRowsWrittenAlike(); }
+TEST_F(CoreRunCr8To20, PwRowsAreWrittenAlike) { expectPwRowsWrittenAlike(run()); }
 
 TEST_F(CoreRunCr8To20, TellingRowsHoldAllFourteenFields) { expectRowsInFull(kTellingRows); }
 

@@ -26,35 +26,34 @@ using namespace row_run_checks;
 constexpr std::size_t kFirstSlot = 261;
 constexpr std::size_t kRowCount = 81;
 
-const std::vector<int> kEveryPage = {55, 56, 57, 58, 59, 60, 61};
 const Volume kVolumes[] = {
     {"AIT",
      1,
-     kEveryPage,
+     kEveryVolumePage,
      {"Carrion Dreg", "Endiffian", "Hobgar", "Mucilaginous Cloud", "Robot, Azlanti Adjutant", "Synapse Worm",
       "Thermatrod"}},
     {"AIT",
      2,
-     kEveryPage,
+     kEveryVolumePage,
      {"Aeon Stone Nerwork", "Drake, Radiation", "Iztheptar", "Odheo", "Paralith", "Void Palm", "Xaarb"}},
     {"AIT",
      3,
-     kEveryPage,
+     kEveryVolumePage,
      {"Archon, Power", "Carnivorous Crystal", "Comanide", "Entropy Slug", "Hulsa", "Robot, Azlanti Battle",
       "Twinsoul"}},
     {"SS",
      1,
-     kEveryPage,
+     kEveryVolumePage,
      {"Crate Fiend", "Gloomwing", "Reklan", "Robot, Mining", "Tenebrous Worm", "Velstrac, Cantor",
       "Void Ooze"}},
     {"SS",
      2,
-     kEveryPage,
+     kEveryVolumePage,
      {"Creeping Shade", "Ihonva", "Niaq", "Robot, Security", "Shadow Mastif", "Svartalfar",
       "Velstrac, Sexton"}},
     {"SS",
      3,
-     kEveryPage,
+     kEveryVolumePage,
      {"Plague Ooze", "Giant, Shadow", "Kayal", "Mementor", "Shodrav", "Velstrac, Heretic", "Vespers Hound"}},
     {"DF",
      1,
@@ -71,7 +70,7 @@ const Volume kVolumes[] = {
       "Wysp Conductor"}},
     {"DF",
      4,
-     kEveryPage,
+     kEveryVolumePage,
      {"Dimensional Shambler", "Magma Ooze", "Magmin", "Pyric Harbinger", "Pyric Heliacus", "Pyric Revenant",
       "Pyric Wraith"}},
     {"DF",
@@ -81,30 +80,12 @@ const Volume kVolumes[] = {
       "Xaxmellia"}},
     {"DF",
      6,
-     kEveryPage,
+     kEveryVolumePage,
      {"Genie, Marid", "Neotophet", "Onkushu", "Planar Scion, Undine", "Rheonnaghan", "Sentinel Tree",
       "Tumbletooth Swarm"}},
 };
 
-struct Block {
-  std::string_view sourceCode;
-  std::size_t firstSlot;
-  std::size_t rowCount;
-};
-const Block kBlocks[] = {{"AIT", 261, 21}, {"SS", 282, 21}, {"DF", 303, 39}};
-
-// The three texts every row of the run shares.
-const std::pair<Field, std::string_view> kCommonTexts[] = {
-    {Field::raceClass, "-"},
-    {Field::subtype, "subtype:-,"},
-    {Field::climate, "-"},
-};
-
 // Counts of one field in each block, in the order "AIT", "SS", "DF".
-struct BlockCounts {
-  Field field;
-  Counts byBlock[3];
-};
 const BlockCounts kBlockCounts[] = {
     {Field::crText,
      {{{"1/3", 1},
@@ -232,7 +213,7 @@ struct AnyCounts {
 const AnyCounts kAnyCounts[] = {{"AIT", 11, 13, 7}, {"SS", 14, 2, 1}, {"DF", 30, 20, 16}};
 
 // Values that no slot outside this run holds.
-const std::pair<Field, std::string_view> kOwnValues[] = {
+const OwnValue kOwnValues[] = {
     {Field::sourceCode, "AIT"},
     {Field::sourceCode, "SS"},
     {Field::sourceCode, "DF"},
@@ -310,17 +291,7 @@ constexpr int kEnDashRows = 14;
 // All the prose organization texts of the source blocks that are not "solitary," come from this run.
 constexpr std::size_t kDistinctOrganizations = 61;
 
-class AitSsDfRun : public RowRunTest<kFirstSlot, kRowCount> {
- protected:
-  std::span<const Row> block(const Block& b) const {
-    return rows.subspan(b.firstSlot - kFirstSlot, b.rowCount);
-  }
-  std::span<const Row> block(std::string_view sourceCode) const {
-    for (const Block& b : kBlocks)
-      if (b.sourceCode == sourceCode) return block(b);
-    return {};
-  }
-};
+class AitSsDfRun : public RowRunTest<kFirstSlot, kRowCount> {};
 
 // A number range written with the hyphen, such as "1-4".
 bool holdsHyphenRange(std::string_view text) {
@@ -337,7 +308,7 @@ int countIf(std::span<const Row> rows, bool (*test)(const Row&)) {
 TEST_F(AitSsDfRun, NamesSourcesAndPagesStandInSlotOrder) { expectVolumesInSlotOrder(kVolumes); }
 
 TEST_F(AitSsDfRun, EveryRowHoldsTheCommonTexts) {
-  expectEveryRowHolds(kCommonTexts);
+  expectEveryRowHolds(kSourceBlockTexts);
   for (std::size_t slot = kFirstSlot; slot < kRunEnd; ++slot) {
     const bool emptyRole = slot == 262 || slot == 274;
     EXPECT_EQ(at(slot, Field::role), emptyRole ? "" : "-") << where(slot, Field::role);
@@ -345,16 +316,13 @@ TEST_F(AitSsDfRun, EveryRowHoldsTheCommonTexts) {
 }
 
 TEST_F(AitSsDfRun, ValueCountsOfEachBlockAndOfTheRun) {
-  for (const BlockCounts& expected : kBlockCounts)
-    for (std::size_t b = 0; b < std::size(kBlocks); ++b)
-      EXPECT_EQ(countsOf(block(kBlocks[b]), expected.field), expected.byBlock[b])
-          << kBlocks[b].sourceCode << " " << catalogue::fieldName(expected.field);
+  expectBlockCounts(kBlockCounts);
   expectCounts(kRunCounts);
 }
 
 TEST_F(AitSsDfRun, AnyEnvironmentAndPlanetInEachBlock) {
   for (const AnyCounts& expected : kAnyCounts) {
-    const std::span<const Row> rowsOfBlock = block(expected.sourceCode);
+    const std::span<const Row> rowsOfBlock = block(expected.sourceCode).rows;
     EXPECT_EQ(countIf(rowsOfBlock, [](const Row& r) { return r[Field::environment] == "any"; }),
               expected.environment)
         << expected.sourceCode;
@@ -409,9 +377,7 @@ TEST_F(AitSsDfRun, OrganizationTextsFollowTheProseForms) {
   EXPECT_TRUE(holdsHyphenRange(heretic)) << where(301, Field::organization);
 }
 
-TEST_F(AitSsDfRun, ItsOwnValuesStandInNoOtherRun) {
-  for (const auto& [field, value] : kOwnValues) expectInNoOtherRun(kFirstSlot, field, value);
-}
+TEST_F(AitSsDfRun, ItsOwnValuesStandInNoOtherRun) { expectOwnValues(kOwnValues); }
 
 // The rows a "fine" or "colossal" size search finds here: the one fine row is the construct of
 // CR "11" (one of the catalogue's four fine constructs), and the two colossal rows are those of

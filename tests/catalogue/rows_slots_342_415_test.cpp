@@ -20,10 +20,8 @@ namespace {
 using namespace row_run_checks;
 
 constexpr std::size_t kFirstSlot = 342;
-constexpr std::size_t kFirstTtcSlot = 374;
 constexpr std::size_t kRowCount = 74;
 
-const std::vector<int> kEveryPage = {55, 56, 57, 58, 59, 60, 61};
 const Volume kVolumes[] = {
     {"AS",
      1,
@@ -31,7 +29,7 @@ const Volume kVolumes[] = {
      {"Kaion", "Nanobot Mimic", "Statikete", "Swarm Convecyte", "Swarm Dredger", "Swarm Vorphoma"}},
     {"AS",
      2,
-     kEveryPage,
+     kEveryVolumePage,
      {"Feeder Fungus", "Jakkerant", "Muotta", "Scrap-Bot", "Swarm Antecursor", "Swarm Nauphage",
       "Swarm Revulsor"}},
     {"AS",
@@ -40,12 +38,12 @@ const Volume kVolumes[] = {
      {"Songtwisted", "Swarm Effigene", "Swarm Escutchide", "Thermophilic Ooze", "Troop, Swarm Dredger"}},
     {"AS",
      4,
-     kEveryPage,
+     kEveryVolumePage,
      {"Ashypsozdan", "Demon, Flashfire", "Stelezorn", "Stroxha", "Swarm Dramovire", "Swarm Molitera",
       "Trinir"}},
     {"AS",
      5,
-     kEveryPage,
+     kEveryVolumePage,
      {"Impostor", "Mindscape Mindreaper", "Muneen", "Phychic Abomination", "Swarm Ceretoram", "Valnarum",
       "Yotuhn"}},
     {"TTC",
@@ -55,137 +53,130 @@ const Volume kVolumes[] = {
       "Robot, Incapacitator"}},
     {"TTC",
      2,
-     kEveryPage,
+     kEveryVolumePage,
      {"Gray Bounter", "Kunnid", "Linyf", "Replicant Ooze", "Scouring Swarm", "Troll, Quantum",
       "Troll Polyp"}},
     {"TTC",
      3,
-     kEveryPage,
+     kEveryVolumePage,
      {"Autofly Swarm", "Glacial Borer", "Megalonyxa", "Psydrake", "Reptoid", "Shadow Hopper", "Wetzelt"}},
     {"TTC",
      4,
-     kEveryPage,
+     kEveryVolumePage,
      {"Reptoid Host", "Keji Swarm", "Kriegakos", "Needlehawk", "Night Hag", "Threshwolf", "Zernivian"}},
     {"TTC",
      5,
-     kEveryPage,
+     kEveryVolumePage,
      {"Dormakhabu", "Flying Viper Eel", "Golem, Abysium", "Lawless One", "Obfuchsia", "Protean, Xiritix",
       "Xanthos"}},
     {"TTC",
      6,
-     kEveryPage,
+     kEveryVolumePage,
      {"Driftlure", "Elmeshra", "Gray Shell", "Guardian Rhino", "Hungerer from the Dark", "Memory Muck",
       "Spookfish Swarm"}},
 };
 
-// The five texts every row of the run shares.
-const std::pair<Field, std::string_view> kCommonTexts[] = {
-    {Field::role, "-"},
-    {Field::raceClass, "-"},
-    {Field::subtype, "subtype:-,"},
-    {Field::climate, "-"},
-    {Field::organization, "organization: solitary,"},
-};
-
-struct BlockCounts {
-  Field field;
-  Counts as;
-  Counts ttc;
-};
+// Counts of one field in "AS" and in "TTC".
 const BlockCounts kCounts[] = {
     {Field::crText,
-     {{"1/2", 2},
-      {"1", 1},
-      {"2", 4},
-      {"3", 3},
-      {"4", 3},
-      {"5", 5},
-      {"6", 1},
-      {"7", 1},
-      {"8", 5},
-      {"9", 1},
-      {"10", 1},
-      {"11", 3},
-      {"12", 1},
-      {"15", 1}},
-     {{"1/2", 1},
-      {"2", 3},
-      {"3", 5},
-      {"4", 6},
-      {"5", 2},
-      {"6", 4},
-      {"7", 2},
-      {"8", 3},
-      {"9", 3},
-      {"10", 2},
-      {"11", 1},
-      {"12", 4},
-      {"13", 2},
-      {"14", 3},
-      {"16", 1}}},
+     {{{"1/2", 2},
+       {"1", 1},
+       {"2", 4},
+       {"3", 3},
+       {"4", 3},
+       {"5", 5},
+       {"6", 1},
+       {"7", 1},
+       {"8", 5},
+       {"9", 1},
+       {"10", 1},
+       {"11", 3},
+       {"12", 1},
+       {"15", 1}},
+      {{"1/2", 1},
+       {"2", 3},
+       {"3", 5},
+       {"4", 6},
+       {"5", 2},
+       {"6", 4},
+       {"7", 2},
+       {"8", 3},
+       {"9", 3},
+       {"10", 2},
+       {"11", 1},
+       {"12", 4},
+       {"13", 2},
+       {"14", 3},
+       {"16", 1}}}},
     {Field::size,
-     {{"fine", 1}, {"small", 8}, {"medium", 14}, {"large", 7}, {"huge", 1}, {"gargantuan", 1}},
-     {{"fine", 1}, {"diminutive", 2}, {"tiny", 7}, {"small", 5}, {"medium", 16}, {"large", 9}, {"huge", 2}}},
+     {{{"fine", 1}, {"small", 8}, {"medium", 14}, {"large", 7}, {"huge", 1}, {"gargantuan", 1}},
+      {{"fine", 1},
+       {"diminutive", 2},
+       {"tiny", 7},
+       {"small", 5},
+       {"medium", 16},
+       {"large", 9},
+       {"huge", 2}}}},
     {Field::creatureType,
-     {{"monstrous humanoid", 14},
-      {"aberration", 2},
-      {"animal", 2},
-      {"magical beast", 5},
-      {"outsider", 2},
-      {"humanoid", 2},
-      {"construct", 2},
-      {"ooze", 1},
-      {"plant", 1},
-      {"fey", 1}},
-     {{"monstrous humanoid", 2},
-      {"aberration", 8},
-      {"animal", 8},
-      {"magical beast", 3},
-      {"outsider", 6},
-      {"humanoid", 4},
-      {"construct", 3},
-      {"ooze", 3},
-      {"plant", 2},
-      {"undead", 2},
-      {"dragon", 1}}},
+     {{{"monstrous humanoid", 14},
+       {"aberration", 2},
+       {"animal", 2},
+       {"magical beast", 5},
+       {"outsider", 2},
+       {"humanoid", 2},
+       {"construct", 2},
+       {"ooze", 1},
+       {"plant", 1},
+       {"fey", 1}},
+      {{"monstrous humanoid", 2},
+       {"aberration", 8},
+       {"animal", 8},
+       {"magical beast", 3},
+       {"outsider", 6},
+       {"humanoid", 4},
+       {"construct", 3},
+       {"ooze", 3},
+       {"plant", 2},
+       {"undead", 2},
+       {"dragon", 1}}}},
     {Field::environment,
-     {{"any", 24},
-      {"urban", 2},
-      {"forest", 1},
-      {"land", 1},
-      {"mindscape", 1},
-      {"sky", 1},
-      {"warm", 1},
-      {"water", 1}},
-     {{"any", 32}, {"air", 3}, {"forest", 3}, {"aquatic", 1}, {"cold", 1}, {"vacuum", 1}, {"warm", 1}}},
+     {{{"any", 24},
+       {"urban", 2},
+       {"forest", 1},
+       {"land", 1},
+       {"mindscape", 1},
+       {"sky", 1},
+       {"warm", 1},
+       {"water", 1}},
+      {{"any", 32}, {"air", 3}, {"forest", 3}, {"aquatic", 1}, {"cold", 1}, {"vacuum", 1}, {"warm", 1}}}},
     {Field::planet,
-     {{"any", 21},
-      {"Ashypso", 2},
-      {"Chonax", 2},
-      {"Utraneus", 2},
-      {"Abyss", 1},
-      {"Astral Plane", 1},
-      {"Diaspora", 1},
-      {"Marata", 1},
-      {"Vharrine", 1}},
-     {{"any", 32},
-      {"Liavara", 2},
-      {"Aballon", 1},
-      {"Akiton", 1},
-      {"Bretheda", 1},
-      {"Drift", 1},
-      {"Jatembe Park", 1},
-      {"Maelstrom", 1},
-      {"Triaxus", 1},
-      {"Verces", 1}}},
-    {Field::sourceCode, {{"AS", 32}}, {{"TTC", 42}}},
+     {{{"any", 21},
+       {"Ashypso", 2},
+       {"Chonax", 2},
+       {"Utraneus", 2},
+       {"Abyss", 1},
+       {"Astral Plane", 1},
+       {"Diaspora", 1},
+       {"Marata", 1},
+       {"Vharrine", 1}},
+      {{"any", 32},
+       {"Liavara", 2},
+       {"Aballon", 1},
+       {"Akiton", 1},
+       {"Bretheda", 1},
+       {"Drift", 1},
+       {"Jatembe Park", 1},
+       {"Maelstrom", 1},
+       {"Triaxus", 1},
+       {"Verces", 1}}}},
+    {Field::sourceCode, {{{"AS", 32}}, {{"TTC", 42}}}},
 };
 
 const Counts kAlignments = {{"N", 30}, {"CE", 22}, {"CN", 8}, {"NE", 6}, {"LE", 4}, {"LN", 3}, {"LG", 1}};
 
 // Values that no slot outside this run holds, with the slots that hold them here (none given for
 // the source codes).
-const PlacedValue kOwnValues[] = {
+const OwnValue kOwnValues[] = {
     {Field::sourceCode, "AS", {}},
     {Field::sourceCode, "TTC", {}},
     {Field::environment, "mindscape", {368}},
@@ -237,28 +228,17 @@ const Twin kTwins[] = {
       Field::climate}},
 };
 
-class AsAndTtcRun : public RowRunTest<kFirstSlot, kRowCount> {
- protected:
-  std::span<const Row> block(std::string_view sourceCode) const {
-    const std::size_t asRows = kFirstTtcSlot - kFirstSlot;
-    return sourceCode == "AS" ? rows.first(asRows) : rows.subspan(asRows);
-  }
-};
+class AsAndTtcRun : public RowRunTest<kFirstSlot, kRowCount> {};
 
 TEST_F(AsAndTtcRun, NamesSourcesAndPagesStandInSlotOrder) { expectVolumesInSlotOrder(kVolumes); }
 
-TEST_F(AsAndTtcRun, EveryRowHoldsTheCommonTexts) { expectEveryRowHolds(kCommonTexts); }
+TEST_F(AsAndTtcRun, EveryRowHoldsTheCommonTexts) { expectEveryRowHolds(kSolitaryRowTexts); }
 
 TEST_F(AsAndTtcRun, ValueCountsOfEachBlock) {
-  for (const BlockCounts& expected : kCounts) {
-    EXPECT_EQ(countsOf(block("AS"), expected.field), expected.as)
-        << "\"AS\" " << catalogue::fieldName(expected.field);
-    EXPECT_EQ(countsOf(block("TTC"), expected.field), expected.ttc)
-        << "\"TTC\" " << catalogue::fieldName(expected.field);
-  }
-  EXPECT_EQ(countsOf(rows, Field::alignment), kAlignments);
-  EXPECT_EQ(bothAnyCount(block("AS")), 16) << "environment and planet both \"any\" in \"AS\"";
-  EXPECT_EQ(bothAnyCount(block("TTC")), 28) << "environment and planet both \"any\" in \"TTC\"";
+  expectBlockCounts(kCounts);
+  row_run_checks::expectCounts(run(), Field::alignment, kAlignments, "the run");
+  EXPECT_EQ(bothAnyCount(block("AS").rows), 16) << "environment and planet both \"any\" in \"AS\"";
+  EXPECT_EQ(bothAnyCount(block("TTC").rows), 28) << "environment and planet both \"any\" in \"TTC\"";
 }
 
 TEST_F(AsAndTtcRun, RowsKnownInFullHoldAllFourteenFields) {
@@ -267,27 +247,16 @@ TEST_F(AsAndTtcRun, RowsKnownInFullHoldAllFourteenFields) {
     EXPECT_EQ(at(slot, Field::crText), crText) << where(slot, Field::crText);
 }
 
-TEST_F(AsAndTtcRun, ItsOwnValuesStandOnlyInTheirSlots) {
-  for (const PlacedValue& own : kOwnValues) {
-    if (!own.slots.empty()) {
-      EXPECT_EQ(slotsHolding(own.field, own.value), own.slots)
-          << "slots of \"" << own.value << "\" in " << catalogue::fieldName(own.field);
-    }
-    expectInNoOtherRun(kFirstSlot, own.field, own.value);
-  }
-}
+TEST_F(AsAndTtcRun, ItsOwnValuesStandOnlyInTheirSlots) { expectOwnValues(kOwnValues); }
 
-// Checked against the other record whenever the run that holds it is in place: the two agree in
-// the shared fields and differ in every other one.
+// The two agree in the shared fields and differ in every other one.
 TEST_F(AsAndTtcRun, NamesSharedWithOtherRunsAgreeOnlyInTheirSharedFields) {
   for (const Twin& twin : kTwins) {
-    const Row* other = rowAt(twin.twinSlot);
-    if (other == nullptr) continue;
-    for (std::size_t f = 0; f < catalogue::kFieldCount; ++f) {
-      const Field field = static_cast<Field>(f);
+    const Row& other = rowAt(twin.twinSlot);
+    for (const Field field : catalogue::kFields) {
       const bool shared =
           std::find(twin.sharedFields.begin(), twin.sharedFields.end(), field) != twin.sharedFields.end();
-      EXPECT_EQ(at(twin.slot, field) == (*other)[field], shared)
+      EXPECT_EQ(at(twin.slot, field) == other[field], shared)
           << where(twin.slot, field) << " against slot " << twin.twinSlot;
     }
   }

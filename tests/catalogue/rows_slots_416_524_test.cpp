@@ -97,16 +97,6 @@ const Page kPages[] = {
 constexpr std::size_t kOutOfPageOrderSlot = 422;
 constexpr std::string_view kHigherCrFirstPage = "98";
 
-// The six texts every row of the run shares.
-const std::pair<Field, std::string_view> kCommonTexts[] = {
-    {Field::role, "-"},
-    {Field::raceClass, "-"},
-    {Field::subtype, "subtype:-,"},
-    {Field::climate, "-"},
-    {Field::organization, "organization: solitary,"},
-    {Field::sourceCode, "AA3"},
-};
-
 const FieldCounts kCounts[] = {
     {Field::crText, {{"1/2", 6}, {"1", 5},  {"2", 7},  {"3", 7},  {"4", 10}, {"5", 10}, {"6", 6},
                      {"7", 6},   {"8", 6},  {"9", 5},  {"10", 5}, {"11", 4}, {"12", 6}, {"13", 5},
@@ -165,7 +155,7 @@ const FieldCounts kCounts[] = {
 };
 
 // Values that no slot outside this run holds.
-const std::pair<Field, std::string_view> kOwnValues[] = {
+const OwnValue kOwnValues[] = {
     {Field::crText, "25"},          {Field::sourceCode, "AA3"},
     {Field::planet, "Accara IV"},   {Field::planet, "Arkanen"},
     {Field::planet, "Arniselle"},   {Field::planet, "Ash'Akan"},
@@ -258,7 +248,10 @@ TEST_F(Aa3Run, RowsOfOnePageSharePlanetAndAscendInCr) {
   EXPECT_EQ(sharedPages, 45);
 }
 
-TEST_F(Aa3Run, EveryRowHoldsTheCommonTexts) { expectEveryRowHolds(kCommonTexts); }
+TEST_F(Aa3Run, EveryRowHoldsTheCommonTexts) {
+  expectEveryRowHolds(kSolitaryRowTexts);
+  expectEveryRowHolds(Field::sourceCode, "AA3");
+}
 
 TEST_F(Aa3Run, ValueCountsOfTheRun) {
   expectCounts(kCounts);
@@ -269,18 +262,14 @@ TEST_F(Aa3Run, PlacedValuesStandAtTheirSlotsOnly) { expectPlacedAt(kPlacedValues
 
 TEST_F(Aa3Run, TellingRowsHoldAllFourteenFields) { expectRowsInFull(kTellingRows); }
 
-TEST_F(Aa3Run, ItsOwnValuesStandInNoOtherRun) {
-  for (const auto& [field, value] : kOwnValues) expectInNoOtherRun(kFirstSlot, field, value);
-}
+TEST_F(Aa3Run, ItsOwnValuesStandInNoOtherRun) { expectOwnValues(kOwnValues); }
 
-// Checked for each core twin whose run is already in the table.
 TEST_F(Aa3Run, NamesSharedWithTheCoreBlockAgreeInCrAndEveryFilteredField) {
   for (const auto& [coreSlot, slot] : kTwins) {
-    const Row* core = rowAt(coreSlot);
-    if (core == nullptr) continue;
+    const Row& core = rowAt(coreSlot);
     for (const Field field : kTwinFields)
-      EXPECT_EQ(at(slot, field), (*core)[field]) << where(slot, field) << " against slot " << coreSlot;
-    EXPECT_EQ((*core)[Field::sourceCode], "DS") << where(coreSlot, Field::sourceCode);
+      EXPECT_EQ(at(slot, field), core[field]) << where(slot, field) << " against slot " << coreSlot;
+    EXPECT_EQ(core[Field::sourceCode], "DS") << where(coreSlot, Field::sourceCode);
   }
 }
 

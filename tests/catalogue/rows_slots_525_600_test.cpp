@@ -79,104 +79,97 @@ const SourcePage kPages[] = {
     {"AA4", "68", {"Lumocantha", "Ancient Lumocantha"}},
 };
 
-// The five texts every row of the run shares.
-const std::pair<Field, std::string_view> kCommonTexts[] = {
-    {Field::role, "-"},
-    {Field::raceClass, "-"},
-    {Field::subtype, "subtype:-,"},
-    {Field::climate, "-"},
-    {Field::organization, "organization: solitary,"},
-};
-
-struct BlockCounts {
-  Field field;
-  Counts tda;
-  Counts aa4;
-};
+// Counts of one field in "TDA" and in "AA4".
 const BlockCounts kCounts[] = {
     {Field::crText,
-     {{"12", 2}, {"13", 4}, {"14", 1}, {"16", 5}, {"17", 4}, {"18", 2}, {"19", 2}, {"20", 1}},
-     {{"1/2", 2},
-      {"1", 6},
-      {"2", 4},
-      {"3", 7},
-      {"4", 2},
-      {"5", 5},
-      {"6", 6},
-      {"7", 3},
-      {"8", 4},
-      {"9", 2},
-      {"10", 4},
-      {"11", 4},
-      {"12", 3},
-      {"13", 1},
-      {"14", 2}}},
+     {{{"12", 2}, {"13", 4}, {"14", 1}, {"16", 5}, {"17", 4}, {"18", 2}, {"19", 2}, {"20", 1}},
+      {{"1/2", 2},
+       {"1", 6},
+       {"2", 4},
+       {"3", 7},
+       {"4", 2},
+       {"5", 5},
+       {"6", 6},
+       {"7", 3},
+       {"8", 4},
+       {"9", 2},
+       {"10", 4},
+       {"11", 4},
+       {"12", 3},
+       {"13", 1},
+       {"14", 2}}}},
     {Field::size,
-     {{"small", 2}, {"medium", 12}, {"large", 4}, {"huge", 1}, {"gargantuan", 2}},
-     {{"fine", 2}, {"tiny", 1}, {"small", 5}, {"medium", 33}, {"large", 12}, {"huge", 1}, {"gargantuan", 1}}},
+     {{{"small", 2}, {"medium", 12}, {"large", 4}, {"huge", 1}, {"gargantuan", 2}},
+      {{"fine", 2},
+       {"tiny", 1},
+       {"small", 5},
+       {"medium", 33},
+       {"large", 12},
+       {"huge", 1},
+       {"gargantuan", 1}}}},
     {Field::creatureType,
-     {{"outsider", 5},
-      {"aberration", 3},
-      {"magical beast", 3},
-      {"undead", 3},
-      {"construct", 2},
-      {"humanoid", 2},
-      {"fey", 1},
-      {"monstrous humanoid", 1},
-      {"ooze", 1}},
-     {{"monstrous humanoid", 8},
-      {"animal", 7},
-      {"fey", 7},
-      {"vermin", 6},
-      {"magical beast", 5},
-      {"undead", 5},
-      {"humanoid", 4},
-      {"outsider", 4},
-      {"aberration", 3},
-      {"plant", 3},
-      {"construct", 2},
-      {"ooze", 1}}},
+     {{{"outsider", 5},
+       {"aberration", 3},
+       {"magical beast", 3},
+       {"undead", 3},
+       {"construct", 2},
+       {"humanoid", 2},
+       {"fey", 1},
+       {"monstrous humanoid", 1},
+       {"ooze", 1}},
+      {{"monstrous humanoid", 8},
+       {"animal", 7},
+       {"fey", 7},
+       {"vermin", 6},
+       {"magical beast", 5},
+       {"undead", 5},
+       {"humanoid", 4},
+       {"outsider", 4},
+       {"aberration", 3},
+       {"plant", 3},
+       {"construct", 2},
+       {"ooze", 1}}}},
     {Field::alignment,
-     {{"N", 9}, {"NE", 5}, {"LE", 2}, {"NG", 2}, {"CE", 1}, {"CG", 1}, {"LN", 1}},
-     {{"N", 28}, {"CN", 5}, {"NG", 5}, {"LE", 4}, {"LN", 4}, {"CE", 3}, {"NE", 3}, {"CG", 2}, {"LG", 1}}},
+     {{{"N", 9}, {"NE", 5}, {"LE", 2}, {"NG", 2}, {"CE", 1}, {"CG", 1}, {"LN", 1}},
+      {{"N", 28}, {"CN", 5}, {"NG", 5}, {"LE", 4}, {"LN", 4}, {"CE", 3}, {"NE", 3}, {"CG", 2}, {"LG", 1}}}},
     {Field::environment,
-     {{"any", 17}, {"cold aquatic", 1}, {"land", 1}, {"urban", 1}, {"vacuum", 1}},
-     {{"any", 34},
-      {"warm forest", 5},
-      {"land", 4},
-      {"urban", 3},
-      {"forest", 2},
-      {"sky", 2},
-      {"warm", 2},
-      {"warm mountains", 2},
-      {"arctic", 1}}},
+     {{{"any", 17}, {"cold aquatic", 1}, {"land", 1}, {"urban", 1}, {"vacuum", 1}},
+      {{"any", 34},
+       {"warm forest", 5},
+       {"land", 4},
+       {"urban", 3},
+       {"forest", 2},
+       {"sky", 2},
+       {"warm", 2},
+       {"warm mountains", 2},
+       {"arctic", 1}}}},
     {Field::planet,
-     {{"any", 14},
-      {"Davvirex", 2},
-      {"Drift", 1},
-      {"First World", 1},
-      {"Heaven", 1},
-      {"Lathlath IV", 1},
-      {"Nisis", 1}},
-     {{"any", 30},
-      {"Akiton", 4},
-      {"Abaddon", 2},
-      {"Bretheda", 2},
-      {"Colveare", 2},
-      {"Diaspora", 2},
-      {"Moons of Hadrogess", 2},
-      {"Mulkaxi", 2},
-      {"Nirvana", 2},
-      {"Stabrisis-14", 2},
-      {"Tabrid Minor", 2},
-      {"Apostae", 1},
-      {"Calen 5", 1},
-      {"Castrovel", 1}}},
-    {Field::sourceCode, {{"TDA", 21}}, {{"AA4", 55}}},
+     {{{"any", 14},
+       {"Davvirex", 2},
+       {"Drift", 1},
+       {"First World", 1},
+       {"Heaven", 1},
+       {"Lathlath IV", 1},
+       {"Nisis", 1}},
+      {{"any", 30},
+       {"Akiton", 4},
+       {"Abaddon", 2},
+       {"Bretheda", 2},
+       {"Colveare", 2},
+       {"Diaspora", 2},
+       {"Moons of Hadrogess", 2},
+       {"Mulkaxi", 2},
+       {"Nirvana", 2},
+       {"Stabrisis-14", 2},
+       {"Tabrid Minor", 2},
+       {"Apostae", 1},
+       {"Calen 5", 1},
+       {"Castrovel", 1}}}},
+    {Field::sourceCode, {{{"TDA", 21}}, {{"AA4", 55}}}},
 };
 
 // Values that no slot outside this run holds.
-const std::pair<Field, std::string_view> kOwnValues[] = {
+const OwnValue kOwnValues[] = {
     {Field::sourceCode, "TDA"},
     {Field::environment, "warm forest"},
     {Field::planet, "Abaddon"},
@@ -224,20 +217,14 @@ const std::map<std::size_t, Row> kTellingRows = {
       "organization: solitary,", "AA4", "68"}},
 };
 
-class TdaAndFirstAa4Run : public RowRunTest<kFirstSlot, kRowCount> {
- protected:
-  std::span<const Row> block(std::string_view sourceCode) const {
-    const std::size_t tdaRows = kFirstAa4Slot - kFirstSlot;
-    return sourceCode == "TDA" ? rows.first(tdaRows) : rows.subspan(tdaRows);
-  }
-};
+class TdaAndFirstAa4Run : public RowRunTest<kFirstSlot, kRowCount> {};
 
 TEST_F(TdaAndFirstAa4Run, NamesSourcesAndPagesStandInSlotOrder) { expectPagesInSlotOrder(kPages); }
 
 // The rule behind the page list: one "TDA" row on each page 55 to 61 of volumes 1 to 3; "AA4" on
 // even pages 6 to 68 without page 30, one row on seven pages and two on the other 24.
 TEST_F(TdaAndFirstAa4Run, PagesFollowTheOrderRuleOfEachBlock) {
-  const std::span<const Row> tda = block("TDA");
+  const std::span<const Row> tda = block("TDA").rows;
   for (std::size_t i = 0; i < tda.size(); ++i)
     EXPECT_EQ(tda[i][Field::pageRef], std::to_string(i / 7 + 1) + " " + std::to_string(55 + i % 7))
         << where(kFirstSlot + i, Field::pageRef);
@@ -256,30 +243,23 @@ TEST_F(TdaAndFirstAa4Run, PagesFollowTheOrderRuleOfEachBlock) {
   EXPECT_EQ(singlePages, (std::set<int>{8, 16, 28, 32, 38, 44, 48}));
 }
 
-TEST_F(TdaAndFirstAa4Run, EveryRowHoldsTheCommonTexts) { expectEveryRowHolds(kCommonTexts); }
+TEST_F(TdaAndFirstAa4Run, EveryRowHoldsTheCommonTexts) { expectEveryRowHolds(kSolitaryRowTexts); }
 
 TEST_F(TdaAndFirstAa4Run, ValueCountsOfEachBlock) {
-  for (const BlockCounts& expected : kCounts) {
-    EXPECT_EQ(countsOf(block("TDA"), expected.field), expected.tda)
-        << "\"TDA\" " << catalogue::fieldName(expected.field);
-    EXPECT_EQ(countsOf(block("AA4"), expected.field), expected.aa4)
-        << "\"AA4\" " << catalogue::fieldName(expected.field);
-  }
-  EXPECT_EQ(bothAnyCount(block("TDA")), 11) << "environment and planet both \"any\" in \"TDA\"";
-  EXPECT_EQ(bothAnyCount(block("AA4")), 19) << "environment and planet both \"any\" in \"AA4\"";
+  expectBlockCounts(kCounts);
+  EXPECT_EQ(bothAnyCount(block("TDA").rows), 11) << "environment and planet both \"any\" in \"TDA\"";
+  EXPECT_EQ(bothAnyCount(block("AA4").rows), 19) << "environment and planet both \"any\" in \"AA4\"";
 }
 
 TEST_F(TdaAndFirstAa4Run, TellingRowsHoldAllFourteenFields) { expectRowsInFull(kTellingRows); }
 
-TEST_F(TdaAndFirstAa4Run, ItsOwnValuesStandInNoOtherRun) {
-  for (const auto& [field, value] : kOwnValues) expectInNoOtherRun(kFirstSlot, field, value);
-}
+TEST_F(TdaAndFirstAa4Run, ItsOwnValuesStandInNoOtherRun) { expectOwnValues(kOwnValues); }
 
 // "Brood Sovereign" is one of the catalogue's three "cold aquatic" rows; the other two are the
 // "Diaspora Wyrm"s of the "AA3" block.
 TEST_F(TdaAndFirstAa4Run, ColdAquaticStandsAtSlot540AndTheTwoRowsOfAa3Page16) {
   EXPECT_EQ(slotsHolding(Field::environment, "cold aquatic"), std::set<std::size_t>{540});
-  EXPECT_EQ(slotsOutsideRun(kFirstSlot, kRowCount, Field::environment, "cold aquatic"),
+  EXPECT_EQ(slotsOutsideRun(kFirstSlot, Field::environment, "cold aquatic"),
             (std::set<std::size_t>{425, 426}));
 }
 

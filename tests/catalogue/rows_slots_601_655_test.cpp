@@ -60,16 +60,6 @@ const Page kPages[] = {
     {"136", {"Worlanisi", "Worlanisi Fortunaut"}},
 };
 
-// The six texts every row of the run shares.
-const std::pair<Field, std::string_view> kCommonTexts[] = {
-    {Field::role, "-"},
-    {Field::raceClass, "-"},
-    {Field::subtype, "subtype:-,"},
-    {Field::climate, "-"},
-    {Field::organization, "organization: solitary,"},
-    {Field::sourceCode, "AA4"},
-};
-
 const FieldCounts kCounts[] = {
     {Field::crText, {{"1/2", 3}, {"1", 3},  {"2", 3},  {"3", 3},  {"4", 5},  {"5", 3},  {"6", 2},
                      {"7", 2},   {"8", 2},  {"9", 4},  {"10", 3}, {"11", 4}, {"12", 4}, {"13", 5},
@@ -114,7 +104,7 @@ const FieldCounts kCounts[] = {
 };
 
 // Values that no slot outside this run holds, with the slots that hold them here.
-const PlacedValue kOwnValues[] = {
+const OwnValue kOwnValues[] = {
     {Field::environment, "marshes", {642, 643}}, {Field::planet, "Nolasa", {614, 615}},
     {Field::planet, "Boneyard", {616, 617}},     {Field::planet, "Old Ustavia", {651, 652}},
     {Field::planet, "Worlan", {654, 655}},
@@ -184,7 +174,10 @@ TEST_F(LastAa4Run, TwoRowsOfOnePageSharePlanetAndAscendByCr) {
   }
 }
 
-TEST_F(LastAa4Run, EveryRowHoldsTheCommonTexts) { expectEveryRowHolds(kCommonTexts); }
+TEST_F(LastAa4Run, EveryRowHoldsTheCommonTexts) {
+  expectEveryRowHolds(kSolitaryRowTexts);
+  expectEveryRowHolds(Field::sourceCode, "AA4");
+}
 
 TEST_F(LastAa4Run, ValueCountsByField) {
   expectCounts(kCounts);
@@ -208,7 +201,7 @@ TEST_F(LastAa4Run, EndsOfCrBucketsFallOnTheirRows) {
 }
 
 TEST_F(LastAa4Run, ItsOwnValuesStandAtTheirSlotsAndInNoOtherRun) {
-  expectOnlyThisRunHolds(kOwnValues);
+  expectOwnValues(kOwnValues);
   // "AA4" begins in the run before this one, at slot 546.
   forEachRowOfOtherRuns(kFirstSlot, [](std::size_t slot, const Row& row) {
     if (slot < 546) {

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <span>
@@ -18,72 +19,36 @@
 #include <vector>
 
 #include "catalogue/catalogue_rows.h"
-#include "catalogue/enemy_record.h"
+#include "catalogue/row.h"
+#include "row_lookup.h"
+#include "row_texts.h"
+#include "source_block_rows.h"
 
 namespace {
 
-using catalogue::Field;
-using catalogue::Row;
-using Counts = std::map<std::string_view, int>;
+using namespace row_run_checks;
 
 constexpr std::size_t kSlotCount = 656;
-constexpr std::size_t kFirstSourceBlockSlot = 261;
-constexpr std::string_view kEnDash = "\u2013";
-
-std::string where(std::size_t slot, Field field) {
-  return "slot " + std::to_string(slot) + " " + std::string(catalogue::fieldName(field));
-}
-
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 bool isCoreBlock(std::size_t slot) { return slot < kFirstSourceBlockSlot; }
 
-// Characters, not bytes: the en dash takes three bytes.
-std::size_t characterCount(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(
-      text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 class WholeCatalogue : public ::testing::Test {
  protected:
-  std::span<const Row> rows = catalogue::catalogueRows();
+  RowRun table = wholeTable();
+  std::span<const Row> rows = table.rows;
 
+  // A table that lost or gained a row fails here, before its slots are read.
   void SetUp() override {
-    if (rows.size() != kSlotCount) GTEST_SKIP() << "the table holds " << rows.size() << " of its 656 rows";
+    ASSERT_EQ(rows.size(), kSlotCount)
+        << "the table holds " << rows.size() << " rows; the catalogue has " << kSlotCount;
   }
 
-  // The slots that hold a value, the first few of them, to point at the rows to look at.
   std::string slotsHolding(Field field, std::string_view value) const {
-    std::string slots;
-    int shown = 0;
-    for (std::size_t slot = 0; slot < rows.size(); ++slot) {
-      if (rows[slot][field] != value) continue;
-      if (++shown > 16) return slots + " ...";
-      slots += " " + std::to_string(slot);
-    }
-    return slots;
+    return slotList(row_run_checks::slotsHolding(table, field, value));
   }
 
-  Counts countsOf(Field field) const {
-    Counts counts;
-    for (const Row& row : rows) ++counts[row[field]];
-    return counts;
-  }
-
-  // Every value, expected or found, with the number of records that hold it.
   void expectCounts(Field field, const Counts& expected) const {
-    const Counts actual = countsOf(field);
-    std::set<std::string_view> values;
-    for (const auto& [value, count] : expected) values.insert(value);
-    for (const auto& [value, count] : actual) values.insert(value);
-    for (const std::string_view value : values) {
-      const auto found = actual.find(value);
-      const auto wanted = expected.find(value);
-      const int records = found == actual.end() ? 0 : found->second;
-      const int expectedRecords = wanted == expected.end() ? 0 : wanted->second;
-      EXPECT_EQ(records, expectedRecords) << catalogue::fieldName(field) << " " << quoted(value)
-                                          << " held by slots" << slotsHolding(field, value);
-    }
+    row_run_checks::expectCounts(table, field, expected, "");
   }
 };
 
@@ -245,7 +210,7 @@ TEST_F(WholeCatalogue, EveryValueOfEveryFieldStandsInItsNumberOfRecords) {
 TEST_F(WholeCatalogue, PlanetsCountAnyAndTheMostFrequentWorlds) {
   const Counts mostFrequent = {{"any", 373},   {"Castrovel", 21}, {"Drift", 16},  {"Shadow Plane", 15},
                                {"Akiton", 13}, {"Eox", 10},       {"Diaspora", 9}};
-  const Counts counts = countsOf(Field::planet);
+  const Counts counts = countsOf(rows, Field::planet);
   int once = 0;
   for (const auto& [planet, count] : counts) {
     const auto named = mostFrequent.find(planet);
@@ -279,11 +244,6 @@ TEST_F(WholeCatalogue, EachFieldHoldsItsNumberOfDistinctValues) {
 
 // ---- Values that stand at named slots and nowhere else ----
 
-struct PlacedValue {
-  Field field;
-  std::string_view value;
-  std::vector<std::size_t> slots;
-};
 const PlacedValue kPlacedValues[] = {
     // the twelve names that stand twice
     {Field::name, "Reptoid", {21, 392}},
@@ -324,28 +284,22 @@ const PlacedValue kPlacedValues[] = {
     {Field::pageRef, "160", {91}},
 };
 
-TEST_F(WholeCatalogue, PlacedValuesStandAtTheirSlotsOnly) {
-  for (const PlacedValue& placed : kPlacedValues) {
-    std::vector<std::size_t> slots;
-    for (std::size_t slot = 0; slot < rows.size(); ++slot)
-      if (rows[slot][placed.field] == placed.value) slots.push_back(slot);
-    EXPECT_EQ(slots, placed.slots) << catalogue::fieldName(placed.field) << " " << quoted(placed.value);
-  }
-}
+TEST_F(WholeCatalogue, PlacedValuesStandAtTheirSlotsOnly) { expectPlacedAt(table, kPlacedValues); }
 
 // Twins come from two different books and share their CR, except the two "Reptoid"s.
 TEST_F(WholeCatalogue, RepeatedNamesComeFromTwoSourcesWithOneCrExceptReptoid) {
   for (const PlacedValue& placed : kPlacedValues) {
     if (placed.field != Field::name) continue;
-    const Row& first = rows[placed.slots.front()];
-    const Row& second = rows[placed.slots.back()];
-    EXPECT_NE(first[Field::sourceCode], second[Field::sourceCode])
-        << where(placed.slots.back(), Field::sourceCode);
+    const std::size_t firstSlot = *placed.slots.begin();
+    const std::size_t secondSlot = *placed.slots.rbegin();
+    const Row& first = rows[firstSlot];
+    const Row& second = rows[secondSlot];
+    EXPECT_NE(first[Field::sourceCode], second[Field::sourceCode]) << where(secondSlot, Field::sourceCode);
     if (placed.value == "Reptoid") {
-      EXPECT_EQ(first[Field::crText], "1") << where(placed.slots.front(), Field::crText);
-      EXPECT_EQ(second[Field::crText], "8") << where(placed.slots.back(), Field::crText);
+      EXPECT_EQ(first[Field::crText], "1") << where(firstSlot, Field::crText);
+      EXPECT_EQ(second[Field::crText], "8") << where(secondSlot, Field::crText);
     } else {
-      EXPECT_EQ(first[Field::crText], second[Field::crText]) << where(placed.slots.back(), Field::crText);
+      EXPECT_EQ(first[Field::crText], second[Field::crText]) << where(secondSlot, Field::crText);
     }
   }
 }
@@ -356,28 +310,19 @@ TEST_F(WholeCatalogue, RepeatedNamesComeFromTwoSourcesWithOneCrExceptReptoid) {
 TEST_F(WholeCatalogue, TextsArePresentTrimmedAndPlainWithTheEnDashInFifteenOrganizations) {
   std::vector<std::size_t> dashedSlots;
   int empty = 0;
-  for (std::size_t slot = 0; slot < rows.size(); ++slot) {
-    for (std::size_t f = 0; f < catalogue::kFieldCount; ++f) {
-      const Field field = static_cast<Field>(f);
-      const std::string_view text = rows[slot][field];
-      EXPECT_NE(text.data(), nullptr) << where(slot, field) << " is absent";
-      if (text.empty()) {
-        ++empty;
-        continue;
-      }
-      EXPECT_NE(text.front(), ' ') << where(slot, field);
-      EXPECT_NE(text.back(), ' ') << where(slot, field);
-      EXPECT_EQ(text.find("  "), std::string_view::npos) << where(slot, field);
-      std::string plain(text);
-      if (field == Field::organization && text.find(kEnDash) != std::string_view::npos) {
-        dashedSlots.push_back(slot);
-        for (std::size_t at; (at = plain.find(kEnDash)) != std::string::npos;)
-          plain.replace(at, kEnDash.size(), "-");
-      }
-      EXPECT_TRUE(std::all_of(plain.begin(), plain.end(), [](char c) { return c >= 0x20 && c < 0x7f; }))
-          << where(slot, field) << " " << quoted(text) << " is not plain ASCII";
+  expectPlainTrimmedTexts(table, [&](std::size_t slot, Field field, std::string_view text) {
+    EXPECT_NE(text.data(), nullptr) << where(slot, field) << " is absent";
+    std::optional<std::string> checked;
+    if (text.empty()) {
+      ++empty;
+    } else if (field == Field::organization && text.find(kEnDash) != std::string_view::npos) {
+      dashedSlots.push_back(slot);
+      checked = enDashesAsHyphens(text);
+    } else {
+      checked = std::string(text);
     }
-  }
+    return checked;
+  });
   EXPECT_EQ(empty, 3);
   EXPECT_EQ(dashedSlots.size(), 15u) << "organizations with an en dash, in slots "
                                      << ::testing::PrintToString(dashedSlots);
@@ -607,22 +552,18 @@ TEST_F(WholeCatalogue, CoreBlockClimateGoesWithPlanet) {
 // Each source block holds one book, and in all of them the fields that describe a creature
 // built like a character are left at their "none" texts.
 TEST_F(WholeCatalogue, SourceBlocksHoldOneBookEachAndTheCommonTexts) {
-  const struct {
-    std::string_view sourceCode;
-    std::size_t firstSlot, lastSlot;
-  } blocks[] = {{"AIT", 261, 281}, {"SS", 282, 302},  {"DF", 303, 341},  {"AS", 342, 373},
-                {"TTC", 374, 415}, {"AA3", 416, 524}, {"TDA", 525, 545}, {"AA4", 546, 655}};
   const std::set<std::size_t> emptyRole = {262, 274};
-  for (const auto& block : blocks) {
-    for (std::size_t slot = block.firstSlot; slot <= block.lastSlot; ++slot) {
+  std::size_t slot = kFirstSourceBlockSlot;
+  for (const SourceBlock& block : kSourceBlocks) {
+    EXPECT_EQ(block.firstSlot, slot) << quoted(block.sourceCode) << " does not follow the block before it";
+    for (slot = block.firstSlot; slot < block.firstSlot + block.rowCount; ++slot) {
       const Row& row = rows[slot];
       EXPECT_EQ(row[Field::sourceCode], block.sourceCode) << where(slot, Field::sourceCode);
       EXPECT_EQ(row[Field::role], emptyRole.count(slot) ? "" : "-") << where(slot, Field::role);
-      EXPECT_EQ(row[Field::raceClass], "-") << where(slot, Field::raceClass);
-      EXPECT_EQ(row[Field::subtype], "subtype:-,") << where(slot, Field::subtype);
-      EXPECT_EQ(row[Field::climate], "-") << where(slot, Field::climate);
+      for (const auto& [field, text] : kSourceBlockTexts) EXPECT_EQ(row[field], text) << where(slot, field);
     }
   }
+  EXPECT_EQ(slot, kSlotCount) << "the source blocks end before the last slot";
 }
 
 // The core block writes its groups compactly, or as one of two fixed texts; the source blocks
