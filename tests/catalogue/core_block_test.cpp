@@ -41,12 +41,11 @@ std::size_t groupEnd(std::size_t group) {
   return group + 1 < kCrGroups.size() ? kCrGroups[group + 1].first : kCoreSlots;
 }
 
-// Slots 0 to 260 from the three core runs, or fewer rows while one of them is missing.
+// Slots 0 to 260 from the three core runs.
 std::vector<Row> coreRows() {
   std::vector<Row> rows;
   for (const std::size_t first : {0u, 85u, 167u}) {
     const std::span<const Row> run = runStartingAt(first);
-    if (run.empty()) return {};
     rows.insert(rows.end(), run.begin(), run.end());
   }
   return rows;
@@ -56,9 +55,12 @@ class CoreBlock : public ::testing::Test {
  protected:
   std::vector<Row> rows = coreRows();
 
+  // A core run that lost or gained a row fails here, before the block's slots are read.
   void SetUp() override {
-    if (rows.empty()) GTEST_SKIP() << "not all three runs of the core block are in yet";
-    ASSERT_EQ(rows.size(), kCoreSlots);
+    ASSERT_EQ(rows.size(), kCoreSlots)
+        << "the runs from slots 0, 85 and 167 hold " << runStartingAt(0).size() << ", "
+        << runStartingAt(85).size() << " and " << runStartingAt(167).size()
+        << " rows; the core block has 85, 82 and 94";
   }
 };
 

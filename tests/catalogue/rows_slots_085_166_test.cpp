@@ -395,7 +395,6 @@ TEST_F(CoreRunCr4To7, TheTwoGaraggakalDifferOnlyInSourceAndPage) { expectAlikeBu
 // "Vracinea" and "Skreesire" stand again in the AA3 block, as the same creature written in that
 // block's way.
 TEST_F(CoreRunCr4To7, NamesRepeatedInTheAa3BlockDifferOnlyInThatBlocksTexts) {
-  if (runStartingAt(416).empty()) GTEST_SKIP() << "the rows of slots 416 to 524 are not in yet";
   struct Twin {
     std::size_t here;
     std::size_t there;

@@ -376,7 +376,6 @@ TEST_F(CoreRunCr8To20, TellingRowsHoldAllFourteenFields) { expectRowsInFull(kTel
 
 // "Living Hologram" stands again in the AA3 block (slot 468), written in that block's way.
 TEST_F(CoreRunCr8To20, LivingHologramOfTheAa3BlockDiffersOnlyInThatBlocksTexts) {
-  if (runStartingAt(416).empty()) GTEST_SKIP() << "the rows of slots 416 to 524 are not in yet";
   expectTwinAlikeSave(174, 468,
                       {{Field::role, "-"},
                        {Field::subtype, "subtype:-,"},

@@ -1,7 +1,7 @@
-// Facts that only the complete catalogue can show: the counts and distinct values of every field
-// over all 656 records, the forms of the texts, the values that stand at named slots only, and
-// the pairings that reach across the runs of rows. Each run's own facts are checked by its rows
-// test; these are skipped until every run is in the table.
+// Facts that only the complete catalogue can show: the eight runs that make up its 656 slots, the
+// counts and distinct values of every field over all 656 records, the forms of the texts, the
+// values that stand at named slots only, and the pairings that reach across the runs of rows.
+// Each run's own facts are checked by its rows test.
 // Every failure names the field, the value and the slots that hold it.
 #include <gtest/gtest.h>
 
@@ -51,6 +51,31 @@ class WholeCatalogue : public ::testing::Test {
     row_run_checks::expectCounts(table, field, expected, "");
   }
 };
+
+// The runs of the table and their rows, slot 0 first. A rows file that lost or gained a row shows
+// here as the run whose count is off and the slots it leaves uncovered.
+TEST(WholeCatalogueRuns, TheEightRunsCoverSlots0To655InOrder) {
+  const struct {
+    std::size_t firstSlot;
+    std::size_t rowCount;
+  } kRuns[] = {{0, 85}, {85, 82}, {167, 94}, {261, 81}, {342, 74}, {416, 109}, {525, 76}, {601, 55}};
+  const std::span<const RowRun> runs = catalogue::rowRuns();
+  ASSERT_EQ(runs.size(), std::size(kRuns)) << "runs in the table";
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const RowRun& run = runs[i];
+    EXPECT_EQ(run.firstSlot, kRuns[i].firstSlot) << "first slot of run " << i;
+    EXPECT_EQ(run.rows.size(), kRuns[i].rowCount)
+        << "the rows file of slots " << kRuns[i].firstSlot << " to "
+        << kRuns[i].firstSlot + kRuns[i].rowCount - 1 << " holds " << run.rows.size() << " rows";
+    EXPECT_EQ(run.firstSlot, next) << (run.firstSlot > next ? "no run holds slots " : "two runs hold slots ")
+                                   << std::min(next, run.firstSlot) << " to "
+                                   << std::max(next, run.firstSlot) - 1;
+    next = endOf(run);
+  }
+  EXPECT_EQ(next, kSlotCount) << "the runs end before or after the catalogue's last slot";
+  EXPECT_EQ(catalogue::catalogueRows().size(), kSlotCount) << "rows in the table";
+}
 
 // ---- Counts of every value ----
 
