@@ -113,6 +113,27 @@ TEST_F(CoreBlock, TheBuildPutsEachGroupIntoItsBucketAndNothingIntoTheLast) {
   EXPECT_TRUE(buckets[22].empty());
 }
 
+// Every "PW" row of the catalogue stands in the core block and is written alike.
+TEST_F(CoreBlock, PwRowsAreWrittenAlike) { row_run_checks::expectPwRowsWrittenAlike({0, rows}); }
+
+// With only the "PW" toggle on, a request draws from these CRs: one record each of "1/2" and "2",
+// two each of "1" and "3" to "8" and of "10".
+TEST_F(CoreBlock, PwRowsStandAtTheirCrs) {
+  std::map<std::string_view, int> crs;
+  for (const Row& row : rows)
+    if (row[Field::sourceCode] == "PW") ++crs[row[Field::crText]];
+  EXPECT_EQ(crs, (std::map<std::string_view, int>{{"1/2", 1},
+                                                  {"1", 2},
+                                                  {"2", 1},
+                                                  {"3", 2},
+                                                  {"4", 2},
+                                                  {"5", 2},
+                                                  {"6", 2},
+                                                  {"7", 2},
+                                                  {"8", 2},
+                                                  {"10", 2}}));
+}
+
 // The source blocks hold only "subtype:-," and "-" for a raceClass, so every other value of these
 // two fields in the catalogue is the core block's; its organization texts are its own.
 TEST_F(CoreBlock, HoldsItsDistinctTotals) {

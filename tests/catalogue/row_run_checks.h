@@ -79,6 +79,14 @@ struct OwnValue {
   Slots slots = {};  // empty where the slots are left open
 };
 
+// A name that stands in two runs: the record at `twinSlot` of the other run holds the texts of
+// `own` in their fields and those of the record at `slot` in every other.
+struct TwinRecord {
+  std::size_t slot;
+  std::size_t twinSlot;
+  std::map<Field, std::string_view> own;
+};
+
 // The three forms a subtype of the core block takes, counted over a run.
 struct SubtypeForms {
   int none = 0;                // "subtype:-,"
@@ -275,6 +283,23 @@ class RowRunTest : public ::testing::Test {
     }
   }
 
+  // For each of `fields`, the values that the run holds and no other run does are those of
+  // `own`, no more and no fewer.
+  void expectOwnValuesOf(std::span<const Field> fields, std::span<const OwnValue> own) const {
+    for (const Field field : fields) {
+      std::set<std::string_view> listed;
+      for (const OwnValue& value : own)
+        if (value.field == field) listed.insert(value.value);
+      std::set<std::string_view> elsewhere;
+      forEachRowOfOtherRuns(FirstSlot, [&](std::size_t, const Row& row) { elsewhere.insert(row[field]); });
+      std::set<std::string_view> onlyHere;
+      for (const Row& row : rows)
+        if (!elsewhere.contains(row[field])) onlyHere.insert(row[field]);
+      EXPECT_EQ(onlyHere, listed) << "values of " << catalogue::fieldName(field)
+                                  << " that no other run holds";
+    }
+  }
+
   // Every raceClass of the run is "-" but those of `raceClasses`, by slot.
   void expectRaceClassesAt(const std::map<std::size_t, std::string_view>& raceClasses) const {
     for (std::size_t slot = FirstSlot; slot < kRunEnd; ++slot) {
@@ -302,6 +327,9 @@ class RowRunTest : public ::testing::Test {
       EXPECT_EQ(twin[field], ownText == own.end() ? at(slot, field) : ownText->second)
           << where(twinSlot, field) << " against slot " << slot;
     }
+  }
+  void expectTwinsAlikeSave(std::span<const TwinRecord> twins) const {
+    for (const auto& [slot, twinSlot, own] : twins) expectTwinAlikeSave(slot, twinSlot, own);
   }
 
   // Counts the subtypes of each form, failing at any subtype that takes none of the three.

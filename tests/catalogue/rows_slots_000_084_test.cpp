@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "catalogue/enemy_record.h"
 #include "row_run_checks.h"
@@ -142,29 +143,45 @@ const FieldCounts kCounts[] = {
     {Field::climate, {{"-", 48}, {"any", 32}, {"warm", 3}, {"temerate", 1}, {"Embroi", 1}}},
 };
 
-// Values that sit at named slots and nowhere else in the run.
-const PlacedValue kPlacedValues[] = {
-    {Field::subtype, "elemental,extraplanar", {0, 20, 59}},
-    {Field::subtype, "technological", {7}},
-    {Field::subtype, "reptoid,shapechanger", {21}},
-    {Field::subtype, "goblinoid,native", {82}},
-    {Field::subtype, "subtype:technological,", {18, 22}},
+// Values that no row outside the run holds, at their slots; the raceClasses of kRaceClasses
+// join them, all but "humansoldier".
+const OwnValue kOwnValues[] = {
+    {Field::planet, "GreatShadar", {40}},
+    {Field::planet, "Dykon", {64}},
+    {Field::planet, "Akchios", {65}},
+    {Field::planet, "Elytrio", {70}},
+    {Field::planet, "Primoria", {71}},
+    {Field::climate, "temerate", {71}},
     {Field::subtype, "subtype:skittermander,", {2, 46}},
     {Field::subtype, "subtype:elebrian,", {4}},
+    {Field::subtype, "technological", {7}},
     {Field::subtype, "subtype:native,", {36, 53}},
     {Field::subtype, "subtype:draelik,", {40}},
     {Field::subtype, "subtype:magical,", {49}},
     {Field::subtype, "subtype:android,", {68, 69}},
     {Field::subtype, "subtype:ghibrani,", {70}},
     {Field::subtype, "subtype:seprevoi,", {72}},
+    {Field::subtype, "goblinoid,native", {82}},
+};
+// The fields whose values of this run alone the list gives in full.
+constexpr Field kFieldsOwnedInFull[] = {Field::planet, Field::raceClass, Field::subtype};
+
+std::vector<OwnValue> ownValues() {
+  std::vector<OwnValue> own(std::begin(kOwnValues), std::end(kOwnValues));
+  for (const auto& [slot, raceClass] : kRaceClasses)
+    if (raceClass != "humansoldier") own.push_back({Field::raceClass, raceClass, {slot}});
+  return own;
+}
+
+// Values that sit at named slots and nowhere else in the run (its own values are in kOwnValues).
+const PlacedValue kPlacedValues[] = {
+    // "AA" page "46" holds rows of three CR groups
+    {Field::pageRef, "46", {0, 20, 59}},
+    {Field::subtype, "elemental,extraplanar", {0, 20, 59}},
+    {Field::subtype, "reptoid,shapechanger", {21}},
+    {Field::subtype, "subtype:technological,", {18, 22}},
     {Field::environment, "lands", {74}},
-    {Field::planet, "GreatShadar", {40}},
-    {Field::planet, "Dykon", {64}},
-    {Field::planet, "Akchios", {65}},
-    {Field::planet, "Elytrio", {70}},
-    {Field::planet, "Primoria", {71}},
     {Field::climate, "warm", {27, 55, 64}},
-    {Field::climate, "temerate", {71}},
     {Field::climate, "Embroi", {80}},
     {Field::organization, "organization:any,", {11, 26, 29, 30, 50, 68, 69, 72}},
 };
@@ -257,6 +274,13 @@ TEST_F(FirstCoreRun, ClimateGoesWithPlanet) {
 
 TEST_F(FirstCoreRun, PlacedValuesStandAtTheirSlotsOnly) { expectPlacedAt(kPlacedValues); }
 
+TEST_F(FirstCoreRun, ValuesOnlyThisRunHoldsStandAtTheirSlotsAndNowhereElse) {
+  const std::vector<OwnValue> own = ownValues();
+  expectOwnValues(own);
+  expectOwnValuesOf(kFieldsOwnedInFull, own);
+  EXPECT_EQ(slotsOutsideRun(kFirstSlot, Field::raceClass, "humansoldier"), Slots{124});
+}
+
 TEST_F(FirstCoreRun, SubtypesTakeTheirThreeForms) {
   const SubtypeForms forms = subtypeForms();
   EXPECT_EQ(forms.none, 45);
@@ -286,6 +310,37 @@ TEST_F(FirstCoreRun, RepeatedNamesDifferOnlyInSourceAndPage) {
   for (const auto& [first, second] : pairs) expectAlikeButSourceAndPage(first, second);
   EXPECT_EQ(at(31, Field::sourceCode), "AA2");
   EXPECT_EQ(at(31, Field::pageRef), "55");
+}
+
+// "Reptoid", "Driftdead" and "Skreeling" stand again in the source blocks, as the same creature
+// written in that block's way ("Reptoid" with another CR as well).
+TEST_F(FirstCoreRun, NamesRepeatedInTheSourceBlocksDifferOnlyInThoseBlocksTexts) {
+  const TwinRecord twins[] = {
+      {21,
+       392,
+       {{Field::crText, "8"},
+        {Field::role, "-"},
+        {Field::alignment, "NE"},
+        {Field::subtype, "subtype:-,"},
+        {Field::organization, "organization: solitary,"},
+        {Field::sourceCode, "TTC"},
+        {Field::pageRef, "3 59"}}},
+      {48,
+       434,
+       {{Field::role, "-"},
+        {Field::subtype, "subtype:-,"},
+        {Field::climate, "-"},
+        {Field::organization, "organization: solitary,"},
+        {Field::sourceCode, "AA3"},
+        {Field::pageRef, "26"}}},
+      {67,
+       496,
+       {{Field::role, "-"},
+        {Field::organization, "organization: solitary,"},
+        {Field::sourceCode, "AA3"},
+        {Field::pageRef, "98"}}},
+  };
+  expectTwinsAlikeSave(twins);
 }
 
 // Slot 19's organization writes its ranges with en dashes; the rest of it is plain.

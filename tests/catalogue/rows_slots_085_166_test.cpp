@@ -241,7 +241,8 @@ const FieldCounts kCounts[] = {
      {{"-", 38}, {"any", 33}, {"warm", 6}, {"cold", 3}, {"[warmtemperate]", 1}, {"temperate", 1}}},
 };
 
-// Values that stand at these slots of the run and in no row of any other run.
+// Values that stand at these slots of the run and in no row of any other run. The raceClasses
+// of kRaceClasses are the run's own too, all but "humansoldier" (their own test).
 const OwnValue kOnlyThisRun[] = {
     {Field::environment, "oceans", {92}},
     {Field::environment, "high-gravity", {109}},
@@ -344,8 +345,12 @@ TEST_F(CoreRunCr4To7, RaceClassIsDashExceptAtItsSlotsWhereOnlyHumansoldierRecurs
 
 TEST_F(CoreRunCr4To7, ValueCountsByField) { expectCounts(kCounts); }
 
+// For the four filtered fields and the subtypes the list holds every value of this run alone.
 TEST_F(CoreRunCr4To7, ValuesOnlyThisRunHoldsStandAtTheirSlotsAndNowhereElse) {
+  constexpr Field kFieldsOwnedInFull[] = {Field::size, Field::creatureType, Field::environment, Field::planet,
+                                          Field::subtype};
   expectOwnValues(kOnlyThisRun);
+  expectOwnValuesOf(kFieldsOwnedInFull, kOnlyThisRun);
 }
 
 TEST_F(CoreRunCr4To7, PlacedValuesStandAtTheirSlotsOnly) { expectPlacedAt(kPlacedValues); }
@@ -380,8 +385,9 @@ TEST_F(CoreRunCr4To7, OrganizationIsCompactOrAFixedTextWithoutEnDashes) {
   EXPECT_EQ(compact, 69);
 }
 
-TEST_F(CoreRunCr4To7, PwRowsAreWrittenAlike) {
-  expectPwRowsWrittenAlike(run());
+// The PW rows of the whole core block are written alike (its own test); those of this run also
+// name a species and a class.
+TEST_F(CoreRunCr4To7, PwRowsHaveASpeciesAndClass) {
   for (std::size_t slot = kFirstSlot; slot < kRunEnd; ++slot)
     if (at(slot, Field::sourceCode) == "PW") {
       EXPECT_TRUE(kRaceClasses.contains(slot)) << where(slot, Field::raceClass);
@@ -395,12 +401,7 @@ TEST_F(CoreRunCr4To7, TheTwoGaraggakalDifferOnlyInSourceAndPage) { expectAlikeBu
 // "Vracinea" and "Skreesire" stand again in the AA3 block, as the same creature written in that
 // block's way.
 TEST_F(CoreRunCr4To7, NamesRepeatedInTheAa3BlockDifferOnlyInThatBlocksTexts) {
-  struct Twin {
-    std::size_t here;
-    std::size_t there;
-    std::map<Field, std::string_view> own;
-  };
-  const Twin twins[] = {
+  const TwinRecord twins[] = {
       {91,
        518,
        {{Field::role, "-"},
@@ -415,7 +416,7 @@ TEST_F(CoreRunCr4To7, NamesRepeatedInTheAa3BlockDifferOnlyInThatBlocksTexts) {
         {Field::sourceCode, "AA3"},
         {Field::pageRef, "98"}}},
   };
-  for (const Twin& twin : twins) expectTwinAlikeSave(twin.here, twin.there, twin.own);
+  expectTwinsAlikeSave(twins);
 }
 
 // The run's shares of facts the whole catalogue must show: 266 records with both environment and

@@ -241,8 +241,11 @@ const FieldCounts kCounts[] = {
      {{"-", 61}, {"any", 26}, {"temperate", 2}, {"warm", 2}, {"cold", 1}, {"Embroi", 1}, {"Castrovel", 1}}},
 };
 
-// Planets that stand at these slots of the run and in no row of any other run.
+// Values that stand at these slots of the run and in no row of any other run; the list holds
+// every planet and source code of this run alone.
 const OwnValue kOnlyThisRun[] = {
+    {Field::sourceCode, "CRB", {258}},
+    {Field::climate, "Castrovel", {219}},
     {Field::planet, "Nejeor V", {173}},
     {Field::planet, "Elysium", {179}},
     {Field::planet, "Former Kishalee Worlds", {195}},
@@ -319,7 +322,9 @@ TEST_F(CoreRunCr8To20, RaceClassesOfCharactersStandOnceInTheCatalogue) {
 }
 
 TEST_F(CoreRunCr8To20, ValuesOnlyThisRunHoldsStandAtTheirSlotsAndNowhereElse) {
+  constexpr Field kFieldsOwnedInFull[] = {Field::planet, Field::sourceCode};
   expectOwnValues(kOnlyThisRun);
+  expectOwnValuesOf(kFieldsOwnedInFull, kOnlyThisRun);
 }
 
 TEST_F(CoreRunCr8To20, PlacedValuesStandAtTheirSlotsOnly) { expectPlacedAt(kPlacedValues); }
@@ -369,8 +374,6 @@ TEST_F(CoreRunCr8To20, OrganizationIsCompactOrAFixedTextAndTheSolitaryTextIsAa2s
   EXPECT_EQ(compact, 77);
   EXPECT_EQ(solitary, 12);
 }
-
-TEST_F(CoreRunCr8To20, PwRowsAreWrittenAlike) { expectPwRowsWrittenAlike(run()); }
 
 TEST_F(CoreRunCr8To20, TellingRowsHoldAllFourteenFields) { expectRowsInFull(kTellingRows); }
 

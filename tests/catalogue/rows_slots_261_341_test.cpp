@@ -217,24 +217,28 @@ const OwnValue kOwnValues[] = {
     {Field::sourceCode, "AIT"},
     {Field::sourceCode, "SS"},
     {Field::sourceCode, "DF"},
-    {Field::role, ""},
-    {Field::creatureType, "starship ooze"},
-    {Field::environment, "warm desert"},
-    {Field::planet, "Arybus"},
-    {Field::planet, "Daimalkan"},
+    {Field::role, "", {262, 274}},
+    {Field::creatureType, "starship ooze", {317}},
+    {Field::environment, "warm desert", {290}},
+    {Field::planet, "Arybus", {274}},
+    {Field::planet, "Daimalkan", {334}},
     {Field::planet, "Earth"},
     {Field::planet, "Elemental Planes"},
-    {Field::planet, "Great Shadar"},
+    {Field::planet, "Great Shadar", {278}},
     {Field::planet, "Kahlannal"},
     {Field::planet, "Material and Ethereal Planes"},
-    {Field::planet, "Nakondis"},
+    {Field::planet, "Nakondis", {263}},
     {Field::planet, "Noma"},
     {Field::planet, "Plane of Air"},
     {Field::planet, "Plane of Earth"},
     {Field::planet, "Plane of Fire"},
     {Field::planet, "Plane of Water"},
-    {Field::planet, "Taekah III"},
+    {Field::planet, "Taekah III", {282}},
 };
+// Every other value of these fields in the run also stands in other runs.
+constexpr Field kFieldsOwnedInFull[] = {Field::crText, Field::role,         Field::alignment,
+                                        Field::size,   Field::creatureType, Field::environment,
+                                        Field::planet, Field::climate,      Field::sourceCode};
 
 // The rows known in full, all fourteen fields.
 const std::map<std::size_t, Row> kFullRows = {
@@ -377,7 +381,43 @@ TEST_F(AitSsDfRun, OrganizationTextsFollowTheProseForms) {
   EXPECT_TRUE(holdsHyphenRange(heretic)) << where(301, Field::organization);
 }
 
-TEST_F(AitSsDfRun, ItsOwnValuesStandInNoOtherRun) { expectOwnValues(kOwnValues); }
+TEST_F(AitSsDfRun, ItsOwnValuesStandInNoOtherRun) {
+  expectOwnValues(kOwnValues);
+  expectOwnValuesOf(kFieldsOwnedInFull, kOwnValues);
+}
+
+// "Shadow Plane" stands in one row outside "SS", slot 100 of the core block; "Daimalkan" of slot
+// 334 is another world than the "Daimalko" of four rows in other runs.
+TEST_F(AitSsDfRun, WorldsNamedAlikeElsewhere) {
+  EXPECT_EQ(slotsOutsideRun(kFirstSlot, Field::planet, "Shadow Plane"), Slots{100});
+  EXPECT_EQ(slotsOutsideRun(kFirstSlot, Field::planet, "Daimalko"), (Slots{12, 231, 259, 505}));
+  EXPECT_EQ(slotsHolding(Field::planet, "Daimalko"), Slots{});
+}
+
+// "Hobgar" is the one record of CR "1/3" outside the core block, the eighth and last of its
+// bucket after the seven of slots 0 to 6.
+TEST_F(AitSsDfRun, HobgarIsTheOnlyCrOneThirdOutsideTheCoreBlock) {
+  EXPECT_EQ(slotsHolding(Field::crText, "1/3"), Slots{263});
+  EXPECT_EQ(slotsOutsideRun(kFirstSlot, Field::crText, "1/3"), (Slots{0, 1, 2, 3, 4, 5, 6}));
+}
+
+// The other "Thermatrod" and "Hulsa", in "AA4", agree with these in all but organization, source
+// and page.
+TEST_F(AitSsDfRun, NamesRepeatedInAa4DifferOnlyInThatBlocksTexts) {
+  const TwinRecord twins[] = {
+      {267,
+       644,
+       {{Field::organization, "organization: solitary,"},
+        {Field::sourceCode, "AA4"},
+        {Field::pageRef, "124"}}},
+      {279,
+       580,
+       {{Field::organization, "organization: solitary,"},
+        {Field::sourceCode, "AA4"},
+        {Field::pageRef, "48"}}},
+  };
+  expectTwinsAlikeSave(twins);
+}
 
 // The rows a "fine" or "colossal" size search finds here: the one fine row is the construct of
 // CR "11" (one of the catalogue's four fine constructs), and the two colossal rows are those of

@@ -187,6 +187,10 @@ const OwnValue kOwnValues[] = {
     {Field::planet, "Ashypso", {360, 366}},
     {Field::planet, "Chonax", {369, 373}},
 };
+// Every other value of these fields in the run also stands in other runs.
+constexpr Field kFieldsOwnedInFull[] = {Field::crText,       Field::alignment,   Field::size,
+                                        Field::creatureType, Field::environment, Field::planet,
+                                        Field::climate,      Field::sourceCode};
 
 // The rows known in full, all fourteen fields.
 const std::map<std::size_t, Row> kFullRows = {
@@ -247,7 +251,17 @@ TEST_F(AsAndTtcRun, RowsKnownInFullHoldAllFourteenFields) {
     EXPECT_EQ(at(slot, Field::crText), crText) << where(slot, Field::crText);
 }
 
-TEST_F(AsAndTtcRun, ItsOwnValuesStandOnlyInTheirSlots) { expectOwnValues(kOwnValues); }
+TEST_F(AsAndTtcRun, ItsOwnValuesStandOnlyInTheirSlots) {
+  expectOwnValues(kOwnValues);
+  expectOwnValuesOf(kFieldsOwnedInFull, kOwnValues);
+}
+
+// "Jakkerant" (slot 349) is the catalogue's first "water"; the later ones are in later runs.
+TEST_F(AsAndTtcRun, TheFirstWaterOfTheCatalogueIsSlot349) {
+  EXPECT_EQ(slotsHolding(Field::environment, "water"), Slots{349});
+  for (const std::size_t slot : slotsOutsideRun(kFirstSlot, Field::environment, "water"))
+    EXPECT_GT(slot, kFirstSlot) << where(slot, Field::environment);
+}
 
 // The two agree in the shared fields and differ in every other one.
 TEST_F(AsAndTtcRun, NamesSharedWithOtherRunsAgreeOnlyInTheirSharedFields) {

@@ -156,23 +156,39 @@ const FieldCounts kCounts[] = {
 
 // Values that no slot outside this run holds.
 const OwnValue kOwnValues[] = {
-    {Field::crText, "25"},          {Field::sourceCode, "AA3"},
-    {Field::planet, "Accara IV"},   {Field::planet, "Arkanen"},
-    {Field::planet, "Arniselle"},   {Field::planet, "Ash'Akan"},
-    {Field::planet, "Croban V"},    {Field::planet, "Dimension of Time"},
-    {Field::planet, "Extraplanar"}, {Field::planet, "Gothra"},
-    {Field::planet, "Izalraan"},    {Field::planet, "Koshoria"},
-    {Field::planet, "Luminar"},     {Field::planet, "Neeroon"},
-    {Field::planet, "Osoro"},       {Field::planet, "Perdure"},
-    {Field::planet, "Pygos"},       {Field::planet, "Raxil"},
-    {Field::planet, "Varturan"},    {Field::planet, "Vesk-2"},
+    {Field::crText, "25", {483}},
+    {Field::sourceCode, "AA3"},
+    {Field::planet, "Accara IV", {490}},
+    {Field::planet, "Arkanen"},
+    {Field::planet, "Arniselle"},
+    {Field::planet, "Ash'Akan"},
+    {Field::planet, "Croban V"},
+    {Field::planet, "Dimension of Time", {509}},
+    {Field::planet, "Extraplanar"},
+    {Field::planet, "Gothra", {508}},
+    {Field::planet, "Izalraan"},
+    {Field::planet, "Koshoria"},
+    {Field::planet, "Luminar", {420}},
+    {Field::planet, "Neeroon"},
+    {Field::planet, "Osoro"},
+    {Field::planet, "Perdure"},
+    {Field::planet, "Pygos"},
+    {Field::planet, "Raxil"},
+    {Field::planet, "Varturan"},
+    {Field::planet, "Vesk-2"},
     {Field::planet, "Vesk-7"},
 };
+// Every other value of these fields in the run also stands in other runs.
+constexpr Field kFieldsOwnedInFull[] = {Field::crText,       Field::alignment,   Field::size,
+                                        Field::creatureType, Field::environment, Field::planet,
+                                        Field::sourceCode};
 
 // Values that stand at exactly these slots of the run. "Brood Sovereign" (slot 540, "TDA") is the
 // catalogue's third "cold aquatic" row.
 const PlacedValue kPlacedValues[] = {
     {Field::environment, "cold aquatic", {425, 426}},
+    // "Thorgothrel" is the run's only lawful evil creature
+    {Field::alignment, "LE", {508}},
 };
 
 const RowsOfSource aa3Row{"AA3"};
@@ -262,7 +278,10 @@ TEST_F(Aa3Run, PlacedValuesStandAtTheirSlotsOnly) { expectPlacedAt(kPlacedValues
 
 TEST_F(Aa3Run, TellingRowsHoldAllFourteenFields) { expectRowsInFull(kTellingRows); }
 
-TEST_F(Aa3Run, ItsOwnValuesStandInNoOtherRun) { expectOwnValues(kOwnValues); }
+TEST_F(Aa3Run, ItsOwnValuesStandInNoOtherRun) {
+  expectOwnValues(kOwnValues);
+  expectOwnValuesOf(kFieldsOwnedInFull, kOwnValues);
+}
 
 TEST_F(Aa3Run, NamesSharedWithTheCoreBlockAgreeInCrAndEveryFilteredField) {
   for (const auto& [coreSlot, slot] : kTwins) {

@@ -173,18 +173,20 @@ const OwnValue kOwnValues[] = {
     {Field::sourceCode, "TDA"},
     {Field::environment, "warm forest"},
     {Field::planet, "Abaddon"},
-    {Field::planet, "Calen 5"},
+    {Field::planet, "Calen 5", {567}},
     {Field::planet, "Colveare"},
     {Field::planet, "Davvirex"},
-    {Field::planet, "First World"},
-    {Field::planet, "Lathlath IV"},
+    {Field::planet, "First World", {536}},
+    {Field::planet, "Lathlath IV", {539}},
     {Field::planet, "Moons of Hadrogess"},
     {Field::planet, "Mulkaxi"},
     {Field::planet, "Nirvana"},
-    {Field::planet, "Nisis"},
+    {Field::planet, "Nisis", {540}},
     {Field::planet, "Stabrisis-14"},
     {Field::planet, "Tabrid Minor"},
 };
+// The run holds no other environment, planet or source code of its own.
+constexpr Field kFieldsOwnedInFull[] = {Field::environment, Field::planet, Field::sourceCode};
 
 // The telling rows, all fourteen fields.
 const std::map<std::size_t, Row> kTellingRows = {
@@ -253,14 +255,33 @@ TEST_F(TdaAndFirstAa4Run, ValueCountsOfEachBlock) {
 
 TEST_F(TdaAndFirstAa4Run, TellingRowsHoldAllFourteenFields) { expectRowsInFull(kTellingRows); }
 
-TEST_F(TdaAndFirstAa4Run, ItsOwnValuesStandInNoOtherRun) { expectOwnValues(kOwnValues); }
+TEST_F(TdaAndFirstAa4Run, ItsOwnValuesStandInNoOtherRun) {
+  expectOwnValues(kOwnValues);
+  expectOwnValuesOf(kFieldsOwnedInFull, kOwnValues);
+}
 
-// "Brood Sovereign" is one of the catalogue's three "cold aquatic" rows; the other two are the
-// "Diaspora Wyrm"s of the "AA3" block.
-TEST_F(TdaAndFirstAa4Run, ColdAquaticStandsAtSlot540AndTheTwoRowsOfAa3Page16) {
-  EXPECT_EQ(slotsHolding(Field::environment, "cold aquatic"), std::set<std::size_t>{540});
-  EXPECT_EQ(slotsOutsideRun(kFirstSlot, Field::environment, "cold aquatic"),
-            (std::set<std::size_t>{425, 426}));
+// "Brood Sovereign" is the run's only CR "20" and the only one outside the core block, which holds
+// the other three; and one of the catalogue's three "cold aquatic" rows, with the two "Diaspora
+// Wyrm"s of the "AA3" block.
+TEST_F(TdaAndFirstAa4Run, BroodSovereignIsTheOnlyCr20OutsideTheCoreAndOneOfThreeColdAquaticRows) {
+  EXPECT_EQ(slotsHolding(Field::crText, "20"), Slots{540});
+  EXPECT_EQ(slotsOutsideRun(kFirstSlot, Field::crText, "20"), (Slots{258, 259, 260}));
+  EXPECT_EQ(slotsHolding(Field::environment, "cold aquatic"), Slots{540});
+  EXPECT_EQ(slotsOutsideRun(kFirstSlot, Field::environment, "cold aquatic"), (Slots{425, 426}));
+}
+
+// The other "Hulsa" (slot 279, "AIT") and the other "Kaion" (slot 342, "AS") are these records
+// written in their own blocks' way.
+TEST_F(TdaAndFirstAa4Run, NamesRepeatedInEarlierBlocksDifferOnlyInThoseBlocksTexts) {
+  const TwinRecord twins[] = {
+      {580,
+       279,
+       {{Field::organization, "organization: solitary, pair or constellation (3-5)"},
+        {Field::sourceCode, "AIT"},
+        {Field::pageRef, "3 59"}}},
+      {589, 342, {{Field::sourceCode, "AS"}, {Field::pageRef, "1 55"}}},
+  };
+  expectTwinsAlikeSave(twins);
 }
 
 // The run's two "fine" rows: one fine construct (of the four the catalogue holds, the one of

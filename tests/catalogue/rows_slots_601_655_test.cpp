@@ -109,6 +109,14 @@ const OwnValue kOwnValues[] = {
     {Field::planet, "Boneyard", {616, 617}},     {Field::planet, "Old Ustavia", {651, 652}},
     {Field::planet, "Worlan", {654, 655}},
 };
+// Every other value of these fields in the run also stands in other runs.
+constexpr Field kFieldsOwnedInFull[] = {Field::alignment, Field::size, Field::creatureType,
+                                        Field::environment, Field::planet};
+
+// Values that stand at exactly these slots of the run.
+const PlacedValue kPlacedValues[] = {
+    {Field::creatureType, "undead", {604}},  // "Mummy, Silicon"
+};
 
 // The telling rows, all fourteen fields.
 const RowsOfSource tellingRow{"AA4"};
@@ -202,12 +210,23 @@ TEST_F(LastAa4Run, EndsOfCrBucketsFallOnTheirRows) {
 
 TEST_F(LastAa4Run, ItsOwnValuesStandAtTheirSlotsAndInNoOtherRun) {
   expectOwnValues(kOwnValues);
+  expectOwnValuesOf(kFieldsOwnedInFull, kOwnValues);
   // "AA4" begins in the run before this one, at slot 546.
   forEachRowOfOtherRuns(kFirstSlot, [](std::size_t slot, const Row& row) {
     if (slot < 546) {
       EXPECT_NE(row[Field::sourceCode], "AA4") << where(slot, Field::sourceCode);
     }
   });
+}
+
+TEST_F(LastAa4Run, PlacedValuesStandAtTheirSlotsOnly) { expectPlacedAt(kPlacedValues); }
+
+// The other "Thermatrod" (slot 267, "AIT") is this record written in that block's way.
+TEST_F(LastAa4Run, ThermatrodOfAitDiffersOnlyInThatBlocksTexts) {
+  expectTwinAlikeSave(644, 267,
+                      {{Field::organization, "organization:solitary or pair"},
+                       {Field::sourceCode, "AIT"},
+                       {Field::pageRef, "1 61"}});
 }
 
 TEST_F(LastAa4Run, TextsAreTrimmedPlainAsciiAndNeverEmpty) { expectPlainTrimmedTexts(); }

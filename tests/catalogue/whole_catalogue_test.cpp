@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <iterator>
 #include <map>
@@ -80,6 +81,10 @@ TEST(WholeCatalogueRuns, TheEightRunsCoverSlots0To655InOrder) {
 // ---- Counts of every value ----
 
 const std::pair<Field, Counts> kValueCounts[] = {
+    {Field::crText,
+     {{"1/3", 8}, {"1/2", 26}, {"1", 40},  {"2", 48},  {"3", 59},  {"4", 49},  {"5", 53},  {"6", 48},
+      {"7", 47},  {"8", 49},   {"9", 39},  {"10", 35}, {"11", 27}, {"12", 27}, {"13", 24}, {"14", 18},
+      {"15", 11}, {"16", 16},  {"17", 13}, {"18", 7},  {"19", 7},  {"20", 4},  {"25", 1}}},
     {Field::role, {{"combatant", 139}, {"expert", 75}, {"spellcaster", 47}, {"-", 393}, {"", 2}}},
     {Field::alignment,
      {{"LG", 8},
@@ -222,7 +227,6 @@ const std::pair<Field, Counts> kValueCounts[] = {
       {"CRB", 1}}},
 };
 
-// The CR texts are counted by the bucket sizes of the build test.
 TEST_F(WholeCatalogue, EveryValueOfEveryFieldStandsInItsNumberOfRecords) {
   for (const auto& [field, counts] : kValueCounts) expectCounts(field, counts);
   const auto bothAny = std::count_if(rows.begin(), rows.end(), [](const Row& row) {
@@ -307,9 +311,73 @@ const PlacedValue kPlacedValues[] = {
     {Field::sourceCode, "CRB", {258}},
     {Field::pageRef, "421", {258}},
     {Field::pageRef, "160", {91}},
+    // the CR bucket of "1/3" ends with the one such record outside the core block; "20" likewise
+    {Field::crText, "1/3", {0, 1, 2, 3, 4, 5, 6, 263}},
+    {Field::crText, "20", {258, 259, 260, 540}},
+    // the core block writes "lands" where the source blocks write "land"
+    {Field::environment, "lands", {74, 184, 194, 215, 248}},
+    {Field::environment, "cold aquatic", {425, 426, 540}},
+    // the three raceClasses with an order in parentheses
+    {Field::raceClass, "damayalashuntasoldier(starknight)", {112}},
+    {Field::raceClass, "humanmystic(starknight)", {156}},
+    {Field::raceClass, "humansolarian(starknight)", {210}},
 };
 
-TEST_F(WholeCatalogue, PlacedValuesStandAtTheirSlotsOnly) { expectPlacedAt(table, kPlacedValues); }
+TEST_F(WholeCatalogue, PlacedValuesStandAtTheirSlotsOnly) {
+  expectPlacedAt(table, kPlacedValues);
+  for (const std::size_t slot : row_run_checks::slotsHolding(table, Field::environment, "land"))
+    EXPECT_FALSE(isCoreBlock(slot)) << where(slot, Field::environment) << " \"land\" in the core block";
+  std::vector<std::size_t> parenthesised;
+  for (std::size_t slot = 0; slot < rows.size(); ++slot)
+    if (rows[slot][Field::raceClass].find('(') != std::string_view::npos) parenthesised.push_back(slot);
+  EXPECT_EQ(parenthesised, (std::vector<std::size_t>{112, 156, 210})) << "raceClasses with an order";
+}
+
+// The filter cases a request is known to draw from, by the CRs of the records that pass them:
+// the lists of CR they fill.
+TEST_F(WholeCatalogue, RareFilterValuesStandAtTheirCrs) {
+  const struct {
+    const char* filter;
+    bool (*passes)(const Row&);
+    std::multiset<std::string_view> crTexts;
+  } kCases[] = {
+      {"size \"colossal\"",
+       [](const Row& r) { return r[Field::size] == "colossal"; },
+       {"16", "16", "17", "17", "19", "19", "20", "20", "25"}},
+      {"creature type \"starship ooze\"",
+       [](const Row& r) { return r[Field::creatureType] == "starship ooze"; },
+       {"5"}},
+      {"size \"fine\" and creature type \"construct\"",
+       [](const Row& r) { return r[Field::size] == "fine" && r[Field::creatureType] == "construct"; },
+       {"3", "7", "11", "14"}},
+  };
+  for (const auto& [filter, passes, crTexts] : kCases) {
+    std::multiset<std::string_view> found;
+    for (const Row& row : rows)
+      if (passes(row)) found.insert(row[Field::crText]);
+    EXPECT_EQ(found, crTexts) << filter;
+  }
+  // No source toggle names the "CRB" record, so a filter on "any" finds one record fewer among
+  // the candidates than in the catalogue.
+  const Row& crb = rows[*row_run_checks::slotsHolding(table, Field::sourceCode, "CRB").begin()];
+  EXPECT_EQ(crb[Field::environment], "any");
+  EXPECT_EQ(crb[Field::planet], "any");
+}
+
+// Within each filtered field, no two values differ only in letter case, so the filter's
+// case-blind match never joins two options.
+TEST_F(WholeCatalogue, NoTwoFilterValuesDifferOnlyInCase) {
+  for (const Field field : {Field::size, Field::creatureType, Field::environment, Field::planet}) {
+    std::map<std::string, std::string_view> byLowerCase;
+    for (const Row& row : rows) {
+      std::string lower(row[field]);
+      std::transform(lower.begin(), lower.end(), lower.begin(),
+                     [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+      const auto known = byLowerCase.emplace(lower, row[field]).first;
+      EXPECT_EQ(known->second, row[field]) << catalogue::fieldName(field) << " " << quoted(row[field]);
+    }
+  }
+}
 
 // Twins come from two different books and share their CR, except the two "Reptoid"s.
 TEST_F(WholeCatalogue, RepeatedNamesComeFromTwoSourcesWithOneCrExceptReptoid) {
@@ -371,6 +439,7 @@ TEST_F(WholeCatalogue, NamesHoldOnlyTheirCharactersAndTheLongestHasThirtySevenCh
   std::map<std::string_view, std::vector<std::string_view>> withFeature;
   std::set<std::string_view> names;
   std::string_view longest;
+  std::string_view shortest;
   for (std::size_t slot = 0; slot < rows.size(); ++slot) {
     const std::string_view name = rows[slot][Field::name];
     ASSERT_FALSE(name.empty()) << where(slot, Field::name);
@@ -389,6 +458,7 @@ TEST_F(WholeCatalogue, NamesHoldOnlyTheirCharactersAndTheLongestHasThirtySevenCh
     for (const Feature& feature : features)
       if (feature.holds(name)) withFeature[feature.what].push_back(name);
     if (name.size() > longest.size()) longest = name;
+    if (shortest.empty() || name.size() < shortest.size()) shortest = name;
   }
   for (const Feature& feature : features)
     EXPECT_EQ(withFeature[feature.what].size(), static_cast<std::size_t>(feature.names))
@@ -397,6 +467,7 @@ TEST_F(WholeCatalogue, NamesHoldOnlyTheirCharactersAndTheLongestHasThirtySevenCh
             (std::vector<std::string_view>{"Damoritosh's Arm Host", "Huitz'plina", "Huitz'plina Youngling"}));
   EXPECT_EQ(longest, "Exterminator-Class Infiltration Robot");
   EXPECT_EQ(longest.size(), 37u);
+  EXPECT_EQ(shortest.size(), 3u) << quoted(shortest);
 }
 
 // "-" for none, "humansoldier" three times, "3", "val" and "" once each at their slots, and
@@ -516,6 +587,8 @@ bool isNumber(std::string_view text, std::size_t maxDigits) {
 TEST_F(WholeCatalogue, PageRefTakesTheFormOfItsSourceWithinItsRange) {
   std::set<std::string_view> pagesAlone;
   std::set<std::string_view> volumeAndPage;
+  int recordsWithPageAlone = 0;
+  int recordsWithVolume = 0;
   for (const PageForm& form : kPageForms) {
     SCOPED_TRACE("sourceCode " + quoted(form.sourceCode));
     int lowVolume = 99, highVolume = 0, lowPage = 999, highPage = 0;
@@ -532,9 +605,11 @@ TEST_F(WholeCatalogue, PageRefTakesTheFormOfItsSourceWithinItsRange) {
         lowVolume = std::min(lowVolume, std::stoi(std::string(volume)));
         highVolume = std::max(highVolume, std::stoi(std::string(volume)));
         volumeAndPage.insert(pageRef);
+        ++recordsWithVolume;
       } else {
         ASSERT_TRUE(isNumber(pageRef, 3)) << where(slot, Field::pageRef) << " " << quoted(pageRef);
         pagesAlone.insert(pageRef);
+        ++recordsWithPageAlone;
       }
       if (slot == kDsPageWithoutVolume) continue;
       lowPage = std::min(lowPage, std::stoi(std::string(page)));
@@ -549,6 +624,8 @@ TEST_F(WholeCatalogue, PageRefTakesTheFormOfItsSourceWithinItsRange) {
   }
   EXPECT_EQ(pagesAlone.size(), 90u);
   EXPECT_EQ(volumeAndPage.size(), 44u);
+  EXPECT_EQ(recordsWithPageAlone, 439);
+  EXPECT_EQ(recordsWithVolume, 217);
 }
 
 // In the core block a named planet comes with a climate, "any" with none ("-"), save the
