@@ -13,12 +13,12 @@
 
 #include "adsdk/ads_sdk.h"
 #include "catalogue/enemy_record.h"
+#include "encounter/encounter_types.h"
 #include "engine/application.h"
 #include "engine/behaviour.h"
 #include "engine/random.h"
 #include "engine/routine.h"
 #include "engine/scene.h"
-#include "encounter/encounter_types.h"
 
 class GameManager final : public engine::Behaviour {
  public:
@@ -58,8 +58,6 @@ class GameManager final : public engine::Behaviour {
 
   // ---- Creature catalogue (catalogue/) ----
   void inicializarEnemigos();
-  // The same build over the given rows instead of the built-in table; they must outlive the records.
-  void inicializarEnemigos(std::span<const catalogue::Row> rows);
 
   // ---- Encounter generator (encounter/) ----
   // One attempt of a request: returns when the request is over (a success, or no difficulty

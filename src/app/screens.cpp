@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include "app/build_settings.h"
 #include "app/game_manager.h"
 #include "engine/scene_lookup.h"
@@ -7,21 +9,29 @@
 // box or results screen stays as it is. A panel the scene did not set fails the action at that
 // panel's step, after the steps before it.
 
+namespace {
+
+constexpr std::string_view kStartScreen = "the start screen";
+constexpr std::string_view kForm = "the encounter form";
+constexpr std::string_view kAboutScreen = "the about screen";
+
+}  // namespace
+
 void GameManager::abrirEncounter() {
-  engine::present(canvasInicio, "canvasInicio").setActive(false);
-  engine::present(canvasEncounter, "canvasEncounter").setActive(true);
+  engine::required(canvasInicio, kStartScreen).setActive(false);
+  engine::required(canvasEncounter, kForm).setActive(true);
   // A fresh count, so a request after "There are no possible combinations" retries in full.
   numEncuentros = 0;
 }
 
 void GameManager::cerrarEncounterCalculator() {
-  engine::present(canvasEncounter, "canvasEncounter").setActive(false);
-  engine::present(canvasInicio, "canvasInicio").setActive(true);
+  engine::required(canvasEncounter, kForm).setActive(false);
+  engine::required(canvasInicio, kStartScreen).setActive(true);
 }
 
-void GameManager::abrirAboutUs() { engine::present(canvasAboutUs, "canvasAboutUs").setActive(true); }
+void GameManager::abrirAboutUs() { engine::required(canvasAboutUs, kAboutScreen).setActive(true); }
 
-void GameManager::cerrarAboutUs() { engine::present(canvasAboutUs, "canvasAboutUs").setActive(false); }
+void GameManager::cerrarAboutUs() { engine::required(canvasAboutUs, kAboutScreen).setActive(false); }
 
 // The system picks what opens the address; nothing comes back and nothing is reported.
 void GameManager::aboutUS() { application_.openUrl(app::settings::developerPageUrl); }

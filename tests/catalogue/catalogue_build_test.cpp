@@ -1,6 +1,5 @@
-// The catalogue build as GameManager runs it at start-up, on a scene with the encounter form.
-// Expectations that depend on the table are worked out here from the rows themselves, so they
-// hold for whichever runs of rows the table holds.
+// The catalogue build as start-up runs it, on a scene with the encounter form. Expectations that
+// depend on the table are worked out here from the rows themselves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -176,7 +175,13 @@ TEST(CatalogueBuild, StopsAtTheFirstMissingFilterWithTheBucketsCompleteAndEarlie
     CatalogueScene form(c.dropdowns);
     ASSERT_EQ(form.dropdownCount(), c.dropdowns);
     if (c.fails) {
-      EXPECT_THROW(form.build(), std::out_of_range);
+      const std::string has = std::to_string(c.dropdowns) + (c.dropdowns == 1 ? " drop-down" : " drop-downs");
+      try {
+        form.build();
+        ADD_FAILURE() << "the build went through";
+      } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), ("the encounter form has " + has + "; the catalogue build needs 5").c_str());
+      }
     } else {
       EXPECT_NO_THROW(form.build());
     }
@@ -198,9 +203,14 @@ TEST(CatalogueBuild, WithoutTheFormFailsOnceTheNewEmptyBucketsExist) {
   CatalogueScene form;
   form.build();
   const std::vector<std::string> sizeOptions = form.dropdown(1).options;
-  form.gm.canvasEncounter = nullptr;
+  form.form = nullptr;
 
-  EXPECT_THROW(form.build(), std::logic_error);
+  try {
+    form.build();
+    ADD_FAILURE() << "the build went through";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "the encounter form is not set in the scene");
+  }
   ASSERT_NE(form.buckets(), nullptr);
   EXPECT_EQ(bucketSizes(*form.buckets()), std::vector<std::size_t>(kBuckets, 0))
       << "the old buckets are gone";
@@ -252,14 +262,14 @@ TEST(CatalogueBuild, AnEmptyTableLeavesEmptyBucketsAndOnlyTheNoFilterEntries) {
   }
 }
 
-// ---- Facts of the runs of rows, checked once those runs are in the table ----
+// ---- Facts of the runs of rows ----
 
 TEST(CatalogueBuild, FirstCoreRunFillsBucketsZeroToFourAndItsOptionCounts) {
   const auto runs = catalogue::rowRuns();
   const auto first =
       std::find_if(runs.begin(), runs.end(), [](const auto& run) { return run.firstSlot == 0; });
-  if (first == runs.end() || first->rows.size() != 85)
-    GTEST_SKIP() << "the rows of slots 0 to 84 are not in yet";
+  ASSERT_NE(first, runs.end()) << "no run of rows begins at slot 0";
+  ASSERT_EQ(first->rows.size(), 85u) << "the run of slots 0 to 84 holds " << first->rows.size() << " rows";
 
   CatalogueScene form;
   form.build(first->rows);
@@ -278,7 +288,8 @@ std::vector<std::string> withEntry(const char* entry, std::span<const std::strin
 }
 
 TEST(CatalogueBuild, WholeCatalogueGivesItsBucketSizesAndOptionLists) {
-  if (catalogue::catalogueRows().size() != 656) GTEST_SKIP() << "the catalogue is not complete yet";
+  ASSERT_EQ(catalogue::catalogueRows().size(), 656u)
+      << "the catalogue holds " << catalogue::catalogueRows().size() << " rows";
 
   CatalogueScene form;
   form.build();

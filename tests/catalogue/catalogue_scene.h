@@ -1,24 +1,16 @@
-// A GameManager on a scene that holds only what the catalogue build looks at: the encounter
-// form with its drop-downs. Shared by the catalogue's GameManager tests.
+// A scene that holds only what the catalogue build looks at: the encounter form with its
+// drop-downs, and the CR buckets the build leaves. Shared by the catalogue build's tests.
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "app/game_manager.h"
+#include "catalogue/catalogue_build.h"
+#include "catalogue/catalogue_rows.h"
 #include "catalogue/enemy_record.h"
 #include "engine/scene.h"
-#include "support/app_world.h"
-
-class GameManagerTestAccess {
- public:
-  static void inicializarEnemigos(GameManager& game) { game.inicializarEnemigos(); }
-  static void inicializarEnemigos(GameManager& game, std::span<const catalogue::Row> rows) {
-    game.inicializarEnemigos(rows);
-  }
-  static const catalogue::CrBuckets* listaEnemies(const GameManager& game) { return game.listaEnemies.get(); }
-};
 
 namespace catalogue_scene {
 
@@ -30,23 +22,23 @@ inline constexpr int kStaleChosen = 2;
 
 // The encounter form, hidden as it is at start-up. Its drop-downs in scene order: the difficulty,
 // then the four filters inside a nested, hidden group, then any extra one at the end, so that
-// the lookup has to go depth-first through hidden objects to find them in order. Of the
-// GameManager's collaborators the catalogue build uses none but the scene.
-class CatalogueScene : private fakes::AppWorld {
+// the lookup has to go depth-first through hidden objects to find them in order.
+class CatalogueScene {
  public:
-  using AppWorld::gm;
+  // What the build is given as the form; a test may unset it.
+  engine::SceneObject* form = nullptr;
 
   explicit CatalogueScene(std::size_t dropdownCount = 5) {
-    engine::SceneObject& form = scene.create("canvasEncounter");
-    form.setActive(false);
-    form.createChild("title").add<engine::TextLabel>({"New encounter"});
+    engine::SceneObject& panel = scene_.create("canvasEncounter");
+    panel.setActive(false);
+    panel.createChild("title").add<engine::TextLabel>({"New encounter"});
     if (dropdownCount > 0) {
-      auto& difficulty = form.createChild("difficulty").add<engine::Dropdown>();
+      auto& difficulty = panel.createChild("difficulty").add<engine::Dropdown>();
       difficulty.addOptions(kDifficultyOptions);
       difficulty.value = kDifficultyChosen;
       dropdowns_.push_back(&difficulty);
     }
-    engine::SceneObject& filters = form.createChild("filters");
+    engine::SceneObject& filters = panel.createChild("filters");
     filters.setActive(false);
     const char* const names[] = {"sizeFilter", "creatureTypeFilter", "environmentFilter", "planetFilter"};
     for (std::size_t i = 1; i < dropdownCount && i <= 4; ++i) {
@@ -55,17 +47,20 @@ class CatalogueScene : private fakes::AppWorld {
       dropdowns_.push_back(&addStale(holder.createChild(names[i - 1])));
     }
     for (std::size_t i = 5; i < dropdownCount; ++i)
-      dropdowns_.push_back(&addStale(form.createChild("extra")));
-    gm.canvasEncounter = &form;
+      dropdowns_.push_back(&addStale(panel.createChild("extra")));
+    form = &panel;
   }
 
   // Element i of the form's drop-downs, in scene order.
   engine::Dropdown& dropdown(std::size_t i) { return *dropdowns_.at(i); }
   std::size_t dropdownCount() const { return dropdowns_.size(); }
 
-  void build() { GameManagerTestAccess::inicializarEnemigos(gm); }
-  void build(std::span<const catalogue::Row> rows) { GameManagerTestAccess::inicializarEnemigos(gm, rows); }
-  const catalogue::CrBuckets* buckets() const { return GameManagerTestAccess::listaEnemies(gm); }
+  // The build as start-up runs it, over the built-in table or over the given rows.
+  void build() { build(catalogue::catalogueRows()); }
+  void build(std::span<const catalogue::Row> rows) {
+    catalogue::inicializarEnemigos(rows, form, listaEnemies_);
+  }
+  const catalogue::CrBuckets* buckets() const { return listaEnemies_.get(); }
 
  private:
   static engine::Dropdown& addStale(engine::SceneObject& object) {
@@ -75,7 +70,9 @@ class CatalogueScene : private fakes::AppWorld {
     return dropdown;
   }
 
+  engine::Scene scene_;
   std::vector<engine::Dropdown*> dropdowns_;
+  std::unique_ptr<catalogue::CrBuckets> listaEnemies_;
 };
 
 }  // namespace catalogue_scene

@@ -1,0 +1,8 @@
+#include "catalogue/catalogue_build.h"
+
+#include "app/game_manager.h"
+#include "catalogue/catalogue_rows.h"
+
+void GameManager::inicializarEnemigos() {
+  catalogue::inicializarEnemigos(catalogue::catalogueRows(), canvasEncounter, listaEnemies);
+}
