@@ -59,7 +59,7 @@ class GameManager final : public engine::Behaviour {
   // ---- Creature catalogue (catalogue/) ----
   void inicializarEnemigos();
 
-  // ---- Encounter generator (encounter/) ----
+  // ---- Encounter generator ----
   // One attempt of a request: returns when the request is over (a success, or no difficulty
   // chosen) and throws when the attempt failed.
   void runAttempt();
@@ -73,24 +73,14 @@ class GameManager final : public engine::Behaviour {
   std::int32_t experiencString(std::optional<std::string_view> cad) const;
   std::int32_t parseFormNumber(std::string_view text, std::int32_t defaultValue) const;
 
-  // The form's filters are read once per attempt and every record is tested against that reading.
-  encounter::FormFilter readFormFilter() const;
-  bool comprobarPertenencias(std::string_view code, const encounter::FormFilter& form) const;
-  bool comprobarResultadoParcial(const catalogue::EnemyRecord& record,
-                                 const encounter::FormFilter& form) const;
+  // The source test and the whole filter test of one record, against the form as it stands.
+  bool comprobarPertenencias(std::string_view code) const;
+  bool comprobarResultadoParcial(const catalogue::EnemyRecord& record) const;
   encounter::CandidatesByCr buildCandidates() const;
 
   const encounter::GroupPattern& drawGroupPattern(std::int32_t maxEnemies);
   std::int32_t spendXpBudget(const encounter::GroupPattern& pattern, std::int32_t xpBudget,
                              const encounter::CandidatesByCr& candidatesByCr);
-  const encounter::CandidateList& bucketFor(std::int32_t xpShare,
-                                            const encounter::CandidatesByCr& candidatesByCr) const;
-  const catalogue::RecordRef& drawFrom(const encounter::CandidateList& bucket);
-  void addSingle(const catalogue::RecordRef& record, std::int32_t& totalXp);
-  void addFixedGroup(const catalogue::RecordRef& record, std::int32_t n, std::string_view suffix,
-                     std::int32_t& totalXp);
-  void addGrowingGroup(const catalogue::RecordRef& record, std::int32_t n, std::int32_t xpBudget,
-                       std::int32_t& totalXp);
 
   void buildResultCards();
   void removeResultCards();

@@ -1,15 +1,18 @@
-// The creature filters: which catalogue records the form allows in one attempt.
-#include <array>
-#include <cstdint>
-#include <string_view>
+#include "encounter/candidates.h"
 
-#include "app/game_manager.h"
+#include <cstdint>
+#include <stdexcept>
+
 #include "encounter/lowered_match.h"
 #include "encounter/scene_contract.h"
 #include "engine/culture.h"
 #include "engine/scene_lookup.h"
 
+namespace encounter {
 namespace {
+
+constexpr engine::Need kFilterDropdowns{"the creature filter", 1 + kFilterCount};
+constexpr engine::Need kFilterToggles{"the creature filter", kSourceCodes.size()};
 
 // Every source code is at most three characters long. Packed with its length into one number, a
 // code is compared with all twelve by integer comparisons, which keeps the test of 656 records
@@ -23,66 +26,67 @@ constexpr std::uint32_t packCode(std::string_view code) {
   }
   return packed;
 }
-constexpr std::array<std::uint32_t, encounter::kSourceCodes.size()> kPackedSourceCodes = [] {
-  std::array<std::uint32_t, encounter::kSourceCodes.size()> packed{};
-  for (std::size_t k = 0; k < encounter::kSourceCodes.size(); ++k)
-    packed[k] = packCode(encounter::kSourceCodes[k]);
+constexpr std::array<std::uint32_t, kSourceCodes.size()> kPackedSourceCodes = [] {
+  std::array<std::uint32_t, kSourceCodes.size()> packed{};
+  for (std::size_t k = 0; k < kSourceCodes.size(); ++k) packed[k] = packCode(kSourceCodes[k]);
   return packed;
 }();
 
 }  // namespace
 
-encounter::FormFilter GameManager::readFormFilter() const {
-  engine::SceneObject& form = engine::present(canvasEncounter, "canvasEncounter");
-  encounter::FormFilter filter;
-  const auto dropdowns = engine::findAll<engine::Dropdown>(form);
-  for (std::size_t k = 0; k < encounter::kFilterCount; ++k) {
-    const engine::Dropdown& dropdown = *dropdowns.at(k + 1);
+FormFilter readFormFilter(engine::SceneObject* form) {
+  engine::SceneObject& panel = engine::required(form, kEncounterForm);
+  FormFilter filter;
+  const engine::Widgets<engine::Dropdown> dropdowns(panel, kEncounterForm, kFilterDropdowns);
+  for (std::size_t k = 0; k < kFilterCount; ++k) {
+    const engine::Dropdown& dropdown = dropdowns[k + 1];
     // Read even at the no-filter entry: an index that names no option fails the attempt.
     const std::string& option = dropdown.selectedText();
     if (dropdown.value != 0) filter.wantedLowered[k] = engine::culture::toLower(option);
   }
-  for (const engine::Toggle* toggle : engine::findAll<engine::Toggle>(form)) {
+  for (const engine::Toggle* toggle : engine::findAll<engine::Toggle>(panel)) {
     filter.sourceTogglesOn.push_back(toggle->isOn);
   }
   return filter;
 }
 
-bool GameManager::comprobarPertenencias(std::string_view code, const encounter::FormFilter& form) const {
+bool comprobarPertenencias(std::string_view code, const FormFilter& form) {
   const std::uint32_t packed = packCode(code);
   for (std::size_t k = 0; k < kPackedSourceCodes.size(); ++k) {
-    // A form with fewer toggles fails here for every code that no earlier toggle accepted.
-    if (form.sourceTogglesOn.at(k) && packed == kPackedSourceCodes[k]) return true;
+    if (k >= form.sourceTogglesOn.size()) {
+      throw engine::missingWidget<engine::Toggle>(kEncounterForm, form.sourceTogglesOn.size(), kFilterToggles,
+                                                  k);
+    }
+    if (form.sourceTogglesOn[k] && packed == kPackedSourceCodes[k]) return true;
   }
   return false;
 }
 
-bool GameManager::comprobarResultadoParcial(const catalogue::EnemyRecord& record,
-                                            const encounter::FormFilter& form) const {
+bool comprobarResultadoParcial(const catalogue::EnemyRecord& record, const FormFilter& form) {
   // The tests only read, so stopping at the first that fails gives the same answer as running all.
   if (!comprobarPertenencias(record[catalogue::Field::sourceCode], form)) return false;
-  for (std::size_t k = 0; k < encounter::kFilterCount; ++k) {
+  for (std::size_t k = 0; k < kFilterCount; ++k) {
     const auto& wanted = form.wantedLowered[k];
-    if (wanted && !encounter::lowersTo(record[catalogue::kFilterOptions[k].field], *wanted)) return false;
+    if (wanted && !lowersTo(record[catalogue::kFilterOptions[k].field], *wanted)) return false;
   }
   return true;
 }
 
-encounter::CandidatesByCr GameManager::buildCandidates() const {
-  if (!listaEnemies) throw std::out_of_range("the catalogue's CR buckets do not exist");
-  encounter::CandidatesByCr candidatesByCr;
-  // The form is read when the first record is tested, so a form that fails the test fails the
-  // build there, and a catalogue without records never reads it.
-  std::optional<encounter::FormFilter> form;
+CandidatesByCr buildCandidates(const catalogue::CrBuckets* listaEnemies, engine::SceneObject* form) {
+  if (listaEnemies == nullptr) throw std::out_of_range("the catalogue's CR buckets do not exist");
+  CandidatesByCr candidatesByCr;
+  std::optional<FormFilter> filter;
   for (std::size_t slot = 0; slot < listaEnemies->size(); ++slot) {
     const catalogue::CrBucket& bucket = (*listaEnemies)[slot];
-    encounter::CandidateList& list = candidatesByCr[slot];
+    CandidateList& list = candidatesByCr[slot];
     for (const catalogue::RecordRef& record : bucket) {
-      if (!form) form = readFormFilter();
-      if (!comprobarResultadoParcial(*record, *form)) continue;
+      if (!filter) filter = readFormFilter(form);
+      if (!comprobarResultadoParcial(*record, *filter)) continue;
       if (list.empty()) list.reserve(bucket.size());
       list.push_back(&record);
     }
   }
   return candidatesByCr;
 }
+
+}  // namespace encounter

@@ -2,8 +2,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "catalogue/enemy_record.h"
@@ -32,13 +30,5 @@ using CandidatesByCr = std::array<CandidateList, catalogue::kCrSlotCount>;
 
 // The filter drop-downs after the difficulty, as the catalogue fills them.
 inline constexpr std::size_t kFilterCount = catalogue::kFilterOptions.size();
-
-// The encounter form's filters as one attempt reads them: for each filter drop-down that is set,
-// its option's text lower-cased (none when it stands at its no-filter entry), and for each
-// toggle the form holds, in scene order, whether it is on.
-struct FormFilter {
-  std::array<std::optional<std::string>, kFilterCount> wantedLowered;
-  std::vector<bool> sourceTogglesOn;
-};
 
 }  // namespace encounter

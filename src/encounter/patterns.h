@@ -1,5 +1,5 @@
 // The ten group patterns, the recipe each one follows, and the arithmetic of a growing group.
-// Pure functions: the draws that use them live with GameManager.
+// Pure functions: the draws that use them are in draws.h.
 #pragma once
 #include <array>
 #include <cstdint>

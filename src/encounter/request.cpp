@@ -1,87 +1,31 @@
-// The request behind the generate button, with its retry, the message box, clearing the form
-// and generating again.
-#include <string>
+#include "encounter/request.h"
 
-#include "app/game_manager.h"
-#include "encounter/number_text.h"
+#include "encounter/scene_contract.h"
 #include "encounter/wrapping.h"
 #include "engine/scene_lookup.h"
 
-namespace {
+namespace encounter {
 
-// The count of failed attempts above which the request gives up: from 0, the 100th failure
-// brings the message instead of another attempt.
-constexpr std::int32_t kLastAttemptCount = 99;
-
-constexpr std::int32_t kDefaultPartySize = 0;
-constexpr std::int32_t kDefaultPartyLevel = 0;
-constexpr std::int32_t kDefaultMaxEnemies = 1;
-
-}  // namespace
-
-void GameManager::calcularEncuentros() {
+void retryAttempts(std::int32_t& numEncuentros, const std::function<void()>& attempt,
+                   const std::function<void(std::string_view)>& mostrarMensaje) {
   for (;;) {
     try {
-      runAttempt();
+      attempt();
       return;
     } catch (...) {
       // Every failure of an attempt, of whatever kind, is retried.
     }
-    numEncuentros = encounter::wrappingAdd(numEncuentros, 1);
+    numEncuentros = wrappingAdd(numEncuentros, 1);
     if (numEncuentros > kLastAttemptCount) {
-      mostrarMensaje("There are no possible combinations");
+      mostrarMensaje(kNoPossibleCombinations);
       return;
     }
   }
 }
 
-void GameManager::runAttempt() {
-  engine::SceneObject& form = engine::present(canvasEncounter, "canvasEncounter");
-  const std::int32_t difficultyIndex = engine::findAll<engine::Dropdown>(form).at(0)->value;
-  if (difficultyIndex == 0) {
-    mostrarMensaje("Select a difficulty");
-    return;
-  }
-
-  const auto fields = engine::findAll<engine::TextInput>(form);
-  engine::SceneObject& results = engine::present(canvasResultadosEncuentros, "canvasResultadosEncuentros");
-  const auto lines = engine::findAll<engine::TextLabel>(results);
-  const std::int32_t partySize = parseFormNumber(fields.at(0)->text, kDefaultPartySize);
-  const std::int32_t partyLevel = parseFormNumber(fields.at(1)->text, kDefaultPartyLevel);
-  const std::int32_t maxEnemies = parseFormNumber(fields.at(2)->text, kDefaultMaxEnemies);
-
-  const encounter::Budget budget = encounterBudget(partySize, partyLevel, difficultyIndex);
-  lines.at(0)->text = "APL: " + encounter::wholeNumberText(budget.apl);
-  lines.at(1)->text = "CR: " + encounter::wholeNumberText(budget.cr);
-  lines.at(2)->text = "XP: " + std::to_string(budget.xpBudget);
-
-  const encounter::CandidatesByCr candidatesByCr = buildCandidates();
-  const encounter::GroupPattern& pattern = drawGroupPattern(maxEnemies);
-  const std::int32_t totalXp = spendXpBudget(pattern, budget.xpBudget, candidatesByCr);
-  lines.at(3)->text = "Total XP:" + std::to_string(totalXp);
-
-  buildResultCards();
-
-  form.setActive(false);
-  results.setActive(true);
-  numEncuentros = 0;
+void showResults(engine::SceneObject* form, engine::SceneObject* results) {
+  engine::required(form, kEncounterForm).setActive(false);
+  engine::required(results, kResultsScreen).setActive(true);
 }
 
-void GameManager::mostrarMensaje(std::string_view cad) {
-  engine::SceneObject& box = engine::present(canvasMensaje, "canvasMensaje");
-  engine::findAll<engine::TextLabel>(box).at(0)->text = std::string(cad);
-  box.setActive(true);
-}
-
-void GameManager::cerrarMensaje() { engine::present(canvasMensaje, "canvasMensaje").setActive(false); }
-
-void GameManager::clearOpciones() {
-  engine::SceneObject& form = engine::present(canvasEncounter, "canvasEncounter");
-  for (engine::TextInput* field : engine::findAll<engine::TextInput>(form)) field->text.clear();
-  for (engine::Dropdown* dropdown : engine::findAll<engine::Dropdown>(form)) dropdown->value = 0;
-}
-
-void GameManager::reloadEncounters() {
-  removeResultCards();
-  calcularEncuentros();
-}
+}  // namespace encounter

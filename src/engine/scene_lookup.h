@@ -59,9 +59,19 @@ struct Need {
   std::size_t count = 0;
 };
 
+// The failure of reaching for widget `position` of kind W in a panel that has only `found` of them.
+template <class W>
+std::out_of_range missingWidget(std::string_view panelName, std::size_t found, Need need,
+                                std::size_t position) {
+  const std::size_t needed = position < need.count ? need.count : position + 1;
+  return std::out_of_range(std::string(panelName) + " has " + std::to_string(found) + " " +
+                           std::string(found == 1 ? kWidgetKind<W>.one : kWidgetKind<W>.many) + "; " +
+                           std::string(need.user) + " needs " + std::to_string(needed));
+}
+
 // The widgets of kind W in a panel's subtree, in scene order, as one lookup found them. Finding
 // fewer than are needed is no failure in itself: only reaching for a missing one is, so whatever
-// a step did with the widgets before that one stays done.
+// a step did with the widgets before that one stays done. The names are constants of the caller.
 template <class W>
 class Widgets {
  public:
@@ -74,12 +84,7 @@ class Widgets {
 
   // Widget `position`, counted from 0; std::out_of_range when the panel has no such widget.
   W& operator[](std::size_t position) const {
-    if (position >= found_.size()) {
-      const std::size_t needed = position < need_.count ? need_.count : position + 1;
-      throw std::out_of_range(std::string(panelName_) + " has " + std::to_string(found_.size()) + " " +
-                              std::string(found_.size() == 1 ? kWidgetKind<W>.one : kWidgetKind<W>.many) +
-                              "; " + std::string(need_.user) + " needs " + std::to_string(needed));
-    }
+    if (position >= found_.size()) throw missingWidget<W>(panelName_, found_.size(), need_, position);
     return *found_[position];
   }
 
@@ -88,12 +93,5 @@ class Widgets {
   std::string_view panelName_;
   Need need_;
 };
-
-// Until every caller names its panel in the message style above.
-inline SceneObject& present(SceneObject* object, std::string_view what) { return required(object, what); }
-template <class W>
-W& widgetOf(SceneObject& object, std::string_view what) {
-  return requiredWidget<W>(object, what);
-}
 
 }  // namespace engine

@@ -16,13 +16,7 @@
 #include "app/scene_layout.h"
 #include "engine/scene.h"
 #include "support/app_world.h"
-
-class GameManagerTestAccess {
- public:
-  static void start(GameManager& gm) { static_cast<engine::Behaviour&>(gm).start(); }
-  static std::int32_t& numEncuentros(GameManager& gm) { return gm.numEncuentros; }
-  static bool catalogueBuilt(const GameManager& gm) { return gm.listaEnemies != nullptr; }
-};
+#include "support/game_manager_access.h"
 
 namespace app_test {
 

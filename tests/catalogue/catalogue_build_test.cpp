@@ -17,6 +17,7 @@
 #include "catalogue_option_texts.h"
 #include "catalogue_scene.h"
 #include "engine/culture.h"
+#include "support/failure.h"
 
 namespace {
 
@@ -176,12 +177,8 @@ TEST(CatalogueBuild, StopsAtTheFirstMissingFilterWithTheBucketsCompleteAndEarlie
     ASSERT_EQ(form.dropdownCount(), c.dropdowns);
     if (c.fails) {
       const std::string has = std::to_string(c.dropdowns) + (c.dropdowns == 1 ? " drop-down" : " drop-downs");
-      try {
-        form.build();
-        ADD_FAILURE() << "the build went through";
-      } catch (const std::out_of_range& e) {
-        EXPECT_STREQ(e.what(), ("the encounter form has " + has + "; the catalogue build needs 5").c_str());
-      }
+      EXPECT_EQ(support::failureOf<std::out_of_range>([&] { form.build(); }),
+                "the encounter form has " + has + "; the catalogue build needs 5");
     } else {
       EXPECT_NO_THROW(form.build());
     }
@@ -205,12 +202,8 @@ TEST(CatalogueBuild, WithoutTheFormFailsOnceTheNewEmptyBucketsExist) {
   const std::vector<std::string> sizeOptions = form.dropdown(1).options;
   form.form = nullptr;
 
-  try {
-    form.build();
-    ADD_FAILURE() << "the build went through";
-  } catch (const std::logic_error& e) {
-    EXPECT_STREQ(e.what(), "the encounter form is not set in the scene");
-  }
+  EXPECT_EQ(support::failureOf<std::logic_error>([&] { form.build(); }),
+            "the encounter form is not set in the scene");
   ASSERT_NE(form.buckets(), nullptr);
   EXPECT_EQ(bucketSizes(*form.buckets()), std::vector<std::size_t>(kBuckets, 0))
       << "the old buckets are gone";

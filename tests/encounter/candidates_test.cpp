@@ -1,3 +1,5 @@
+#include "encounter/candidates.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -5,6 +7,7 @@
 #include <vector>
 
 #include "encounter/encounter_scene.h"
+#include "support/failure.h"
 
 namespace {
 
@@ -17,23 +20,25 @@ struct Candidates : ::testing::Test {
   EncounterScene s;
 
   Candidates() {
-    setCatalogue(s.gm, {
-                           row("Alpha", "1/3", "AA", "tiny", "outsider", "any", "any"),
-                           row("Bravo", "1/3", "PW", "Large", "Construct", "forest", "Akiton"),
-                           row("Monark", "1", "CRB", "medium", "humanoid", "any", "any"),
-                           row("Lowercase Source", "1", "aa", "medium", "humanoid", "any", "any"),
-                           row("Charlie", "1", "AA2", "large", "humanoid", "urban", "any"),
-                           row("Delta", "25", "TDA", "colossal", "dragon", "any", "Apostae"),
-                           row("Echo", "1/3", "DS", "tiny", "construct", "urban", "any"),
-                           row("Longer Source", "1", "AA44"),
-                           row("Shorter Source", "1", "A"),
-                       });
+    s.listaEnemies = bucketsOf({
+        row("Alpha", "1/3", "AA", "tiny", "outsider", "any", "any"),
+        row("Bravo", "1/3", "PW", "Large", "Construct", "forest", "Akiton"),
+        row("Monark", "1", "CRB", "medium", "humanoid", "any", "any"),
+        row("Lowercase Source", "1", "aa", "medium", "humanoid", "any", "any"),
+        row("Charlie", "1", "AA2", "large", "humanoid", "urban", "any"),
+        row("Delta", "25", "TDA", "colossal", "dragon", "any", "Apostae"),
+        row("Echo", "1/3", "DS", "tiny", "construct", "urban", "any"),
+        row("Longer Source", "1", "AA44"),
+        row("Shorter Source", "1", "A"),
+    });
   }
+
+  encounter::CandidatesByCr build() { return encounter::buildCandidates(s.listaEnemies.get(), &s.form); }
 
   // Every candidate's name, bucket after bucket.
   Names candidateNames() {
     Names names;
-    for (const auto& list : Access::buildCandidates(s.gm)) {
+    for (const auto& list : build()) {
       for (const catalogue::RecordRef* record : list) names.emplace_back((**record)[catalogue::Field::name]);
     }
     return names;
@@ -45,8 +50,8 @@ TEST_F(Candidates, AllSourcesAndNoFilterKeepEveryRecordWithANamedSourceInCatalog
 }
 
 TEST_F(Candidates, TheListsHoldTheCatalogueRecordsThemselvesInTheirBuckets) {
-  const auto candidates = Access::buildCandidates(s.gm);
-  const auto& buckets = *Access::listaEnemies(s.gm);
+  const auto candidates = build();
+  const auto& buckets = *s.listaEnemies;
   ASSERT_EQ(candidates[0].size(), 3u);
   EXPECT_EQ(candidates[0][0], &buckets[0][0]);
   EXPECT_EQ(candidates[0][2], &buckets[0][2]);
@@ -77,7 +82,7 @@ TEST_F(Candidates, SourceTogglesChooseTheBooksByTheirExactCodes) {
 TEST_F(Candidates, NoSourceOnLeavesEveryListEmptyWhateverTheFilters) {
   s.onlySources({});
   s.setFilter(sizeFilter, {"colossal", "large", "tiny"}, "tiny");
-  for (const auto& list : Access::buildCandidates(s.gm)) EXPECT_TRUE(list.empty());
+  for (const auto& list : build()) EXPECT_TRUE(list.empty());
 }
 
 TEST_F(Candidates, SetFiltersMatchTheirFieldRegardlessOfLetterCase) {
@@ -112,13 +117,16 @@ TEST_F(Candidates, SetFiltersAllHaveToMatch) {
 }
 
 TEST_F(Candidates, TheFilterTestOfOneRecordIsItsSourceAndEverySetFilter) {
-  const auto& buckets = *Access::listaEnemies(s.gm);
+  const auto& buckets = *s.listaEnemies;
   const catalogue::EnemyRecord& bravo = *buckets[0][1];
-  EXPECT_TRUE(Access::comprobarResultadoParcial(s.gm, bravo));
+  const auto passes = [&] {
+    return encounter::comprobarResultadoParcial(bravo, encounter::readFormFilter(&s.form));
+  };
+  EXPECT_TRUE(passes());
   s.setFilter(sizeFilter, {"large", "tiny"}, "large");
-  EXPECT_TRUE(Access::comprobarResultadoParcial(s.gm, bravo));
+  EXPECT_TRUE(passes());
   s.toggles[4]->isOn = false;  // PW
-  EXPECT_FALSE(Access::comprobarResultadoParcial(s.gm, bravo));
+  EXPECT_FALSE(passes());
 }
 
 TEST_F(Candidates, AFormThatCannotBeReadFailsTheBuild) {
@@ -136,23 +144,35 @@ TEST_F(Candidates, AFormThatCannotBeReadFailsTheBuild) {
   };
   for (const Case& c : cases) {
     EncounterScene broken;
-    setCatalogue(broken.gm, {row("Alpha", "1/3", "AA"), row("Monark", "20", "CRB")});
+    broken.listaEnemies = bucketsOf({row("Alpha", "1/3", "AA"), row("Monark", "20", "CRB")});
     c.breakForm(broken);
-    EXPECT_THROW(Access::buildCandidates(broken.gm), std::out_of_range) << c.what;
+    EXPECT_THROW(encounter::buildCandidates(broken.listaEnemies.get(), &broken.form), std::out_of_range)
+        << c.what;
   }
 }
 
 TEST_F(Candidates, AFormWithFewerTogglesFailsOnlyForACodeThatReachesTheMissingOnes) {
   s.scene.destroy(*s.scene.find("TDA"));
-  setCatalogue(s.gm, {row("Alpha", "1/3", "AA"), row("Bravo", "1/2", "TTC")});
+  s.listaEnemies = bucketsOf({row("Alpha", "1/3", "AA"), row("Bravo", "1/2", "TTC")});
   EXPECT_EQ(candidateNames(), (Names{"Alpha", "Bravo"}));
-  setCatalogue(s.gm, {row("Alpha", "1/3", "AA"), row("Delta", "25", "TDA")});
-  EXPECT_THROW(Access::buildCandidates(s.gm), std::out_of_range);
+  s.listaEnemies = bucketsOf({row("Alpha", "1/3", "AA"), row("Delta", "25", "TDA")});
+  EXPECT_EQ(support::failureOf<std::out_of_range>([&] { build(); }),
+            "the encounter form has 11 toggles; the creature filter needs 12");
 }
 
 TEST_F(Candidates, WithoutTheCatalogueTheBuildFails) {
-  Access::listaEnemies(s.gm).reset();
-  EXPECT_THROW(Access::buildCandidates(s.gm), std::out_of_range);
+  s.listaEnemies.reset();
+  EXPECT_THROW(build(), std::out_of_range);
+}
+
+TEST_F(Candidates, AFormShortOfDropDownsOrUnsetSaysWhatItLacks) {
+  s.scene.destroy(*s.scene.find("Any Planet"));
+  EXPECT_EQ(support::failureOf<std::out_of_range>([&] { build(); }),
+            "the encounter form has 4 drop-downs; the creature filter needs 5");
+  EXPECT_THROW(encounter::buildCandidates(s.listaEnemies.get(), nullptr), std::logic_error);
+  s.listaEnemies = std::make_unique<catalogue::CrBuckets>();
+  EXPECT_NO_THROW(encounter::buildCandidates(s.listaEnemies.get(), nullptr))
+      << "no record, no reading of the form";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The filters on the built-in catalogue. These need every row of the table and the catalogue
-// build; until both are complete they are skipped.
+// The filters on the built-in catalogue, as the catalogue build leaves it and the form's filter
+// drop-downs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue_build.h"
 #include "catalogue/catalogue_rows.h"
+#include "encounter/candidates.h"
 #include "encounter/encounter_scene.h"
 
 namespace {
@@ -22,16 +24,9 @@ struct BuiltInCatalogue : ::testing::Test {
   EncounterScene s;
 
   void SetUp() override {
-    if (catalogue::catalogueRows().size() != 656) {
-      GTEST_SKIP() << "the catalogue table holds " << catalogue::catalogueRows().size() << " of its 656 rows";
-    }
-    Access::inicializarEnemigos(s.gm);
-    const auto& buckets = Access::listaEnemies(s.gm);
-    std::size_t records = 0;
-    if (buckets) {
-      for (const auto& bucket : *buckets) records += bucket.size();
-    }
-    if (records != 656) GTEST_SKIP() << "the catalogue build gives " << records << " of its 656 records";
+    const auto rows = catalogue::catalogueRows();
+    ASSERT_EQ(rows.size(), 656u) << "the catalogue holds " << rows.size() << " rows";
+    catalogue::inicializarEnemigos(rows, &s.form, s.listaEnemies);
   }
 
   void choose(Filter filter, const std::string& option) {
@@ -43,7 +38,7 @@ struct BuiltInCatalogue : ::testing::Test {
 
   Sizes sizes() {
     Sizes result{};
-    const auto candidates = Access::buildCandidates(s.gm);
+    const auto candidates = encounter::buildCandidates(s.listaEnemies.get(), &s.form);
     for (std::size_t j = 0; j < candidates.size(); ++j) result[j] = candidates[j].size();
     return result;
   }
@@ -57,7 +52,7 @@ TEST_F(BuiltInCatalogue, EverySourceAndNoFilterKeepAllButTheOneRecordNoToggleNam
   const Sizes expected{8, 26, 40, 48, 59, 49, 53, 48, 47, 49, 39, 35, 27, 27, 24, 18, 11, 16, 13, 7, 7, 3, 1};
   EXPECT_EQ(sizes(), expected);
   EXPECT_EQ(total(sizes()), 655u);
-  for (const auto& list : Access::buildCandidates(s.gm)) {
+  for (const auto& list : encounter::buildCandidates(s.listaEnemies.get(), &s.form)) {
     for (const catalogue::RecordRef* record : list)
       EXPECT_NE((**record)[catalogue::Field::sourceCode], "CRB");
   }
@@ -74,7 +69,7 @@ TEST_F(BuiltInCatalogue, TheLowestListKeepsCatalogueOrder) {
                                      "Hobgar"};
   const auto names = [&] {
     std::vector<std::string> found;
-    const auto candidates = Access::buildCandidates(s.gm);
+    const auto candidates = encounter::buildCandidates(s.listaEnemies.get(), &s.form);
     for (const catalogue::RecordRef* record : candidates[0]) {
       found.emplace_back((**record)[catalogue::Field::name]);
     }

@@ -1,3 +1,5 @@
+#include "encounter/draws.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -6,9 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "encounter/candidates.h"
 #include "encounter/encounter_scene.h"
 #include "encounter/patterns.h"
-#include "encounter/synthetic_catalogue.h"
+#include "support/two_of_every_cr.h"
 
 namespace {
 
@@ -18,10 +21,11 @@ using Names = std::vector<std::string>;
 struct Draws : ::testing::Test {
   EncounterScene s;
   encounter::CandidatesByCr candidates;
+  encounter::Draw last;  // what the last spending drew
 
   Draws() {
-    setTwoOfEveryCr(s.gm);
-    candidates = Access::buildCandidates(s.gm);
+    s.listaEnemies = twoOfEveryCr();
+    candidates = encounter::buildCandidates(s.listaEnemies.get(), &s.form);
   }
 
   const encounter::GroupPattern& pattern(std::size_t index) {
@@ -29,8 +33,10 @@ struct Draws : ::testing::Test {
   }
 
   std::int32_t spend(std::size_t patternIndex, std::int32_t budget) {
-    return Access::spendXpBudget(s.gm, pattern(patternIndex), budget, candidates);
+    last = encounter::spendXpBudget(pattern(patternIndex), budget, candidates, s.random);
+    return last.totalXp;
   }
+  std::vector<std::string> resultNames() const { return namesOf(last.resultados); }
 };
 
 struct RecipeCase {
@@ -47,7 +53,7 @@ void expectRecipes(Draws& t, const std::vector<RecipeCase>& cases) {
     t.s.random.draws.clear();
     const std::int32_t total = t.spend(c.pattern, c.budget);
     const std::string what = "pattern " + std::to_string(c.pattern) + " at B = " + std::to_string(c.budget);
-    EXPECT_EQ(t.s.resultNames(), c.entries) << what;
+    EXPECT_EQ(t.resultNames(), c.entries) << what;
     EXPECT_EQ(total, c.totalXp) << what;
     EXPECT_TRUE(t.s.random.script.empty()) << what << ": fewer draws than scripted";
     for (const auto& d : t.s.random.draws) {
@@ -131,8 +137,8 @@ TEST_F(Draws, OnlyTheSharesPastTheLastBucketFailWhenNoBucketIsEmpty) {
       if (topsUp) {
         EXPECT_GE(total, budget) << "pattern " << p << " at B = " << budget;
       }
-      EXPECT_GE(Access::resultados(s.gm).size(), 1u);
-      EXPECT_LE(Access::resultados(s.gm).size(), 4u) << "pattern " << p << " at B = " << budget;
+      EXPECT_GE(last.resultados.size(), 1u);
+      EXPECT_LE(last.resultados.size(), 4u) << "pattern " << p << " at B = " << budget;
     }
   }
 }
@@ -149,8 +155,8 @@ TEST_F(Draws, AnEmptyBucketFailsTheAttempt) {
 TEST_F(Draws, SinglesAreTheCatalogueRecordsThemselvesAndGroupsAreCopies) {
   s.random.push({0, 0, 0, 0});
   spend(3, 0);  // a single and a group of five, both from the CR 1/3 bucket
-  const auto& catalogueRecord = (*Access::listaEnemies(s.gm))[0][0];
-  const auto& entries = Access::resultados(s.gm);
+  const auto& catalogueRecord = (*s.listaEnemies)[0][0];
+  const auto& entries = last.resultados;
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0], catalogueRecord);
   EXPECT_NE(entries[1], catalogueRecord);
@@ -160,23 +166,23 @@ TEST_F(Draws, SinglesAreTheCatalogueRecordsThemselvesAndGroupsAreCopies) {
       << "the group leaves the catalogue as it was";
 
   spend(1, 0);  // the same record drawn twice stands twice
-  EXPECT_EQ(Access::resultados(s.gm), (std::vector<catalogue::RecordRef>{catalogueRecord, catalogueRecord}));
+  EXPECT_EQ(last.resultados, (std::vector<catalogue::RecordRef>{catalogueRecord, catalogueRecord}));
 }
 
 TEST_F(Draws, EachSpendingStartsANewResultList) {
   s.random.push({0, 1});
   spend(9, 0);
   spend(0, 0);
-  EXPECT_EQ(s.resultNames(), Names{"CR1/3 B"});
+  EXPECT_EQ(resultNames(), Names{"CR1/3 B"});
 }
 
 TEST_F(Draws, CreaturesWorthNoXpFailTheAttemptInsteadOfToppingUpForEver) {
   // Records whose CR text has no award, put where a budget of 3200 looks for its creatures.
-  setCatalogue(s.gm, {row("Nothing", "0")});
-  auto& buckets = *Access::listaEnemies(s.gm);
+  s.listaEnemies = bucketsOf({row("Nothing", "0")});
+  auto& buckets = *s.listaEnemies;
   buckets[4] = buckets[22];  // the bucket of B / 3, for {1, 1, 1}
   buckets[2] = buckets[22];  // the bucket of B / 8, for {8}
-  candidates = Access::buildCandidates(s.gm);
+  candidates = encounter::buildCandidates(s.listaEnemies.get(), &s.form);
   s.random.fallback = [](int min, int) { return min; };
   EXPECT_THROW(spend(4, 3200), std::logic_error);
   EXPECT_THROW(spend(9, 3200), std::logic_error);
@@ -195,7 +201,7 @@ TEST_F(Draws, APatternIsDrawnUntilOneFitsMaxEnemies) {
   for (const auto& c : cases) {
     s.random.script.assign(c.draws.begin(), c.draws.end());
     s.random.draws.clear();
-    const encounter::GroupPattern& drawn = Access::drawGroupPattern(s.gm, c.maxEnemies);
+    const encounter::GroupPattern& drawn = encounter::drawGroupPattern(c.maxEnemies, s.random);
     EXPECT_EQ(&drawn, &pattern(c.pattern)) << "maxEnemies " << c.maxEnemies;
     EXPECT_EQ(s.random.draws.size(), c.draws.size()) << "maxEnemies " << c.maxEnemies;
     for (const auto& d : s.random.draws) EXPECT_EQ(d.maxExclusive, 10);
@@ -204,7 +210,7 @@ TEST_F(Draws, APatternIsDrawnUntilOneFitsMaxEnemies) {
 
 TEST_F(Draws, NoPatternFitsBelowOneEnemySoTheDrawFailsWithoutDrawing) {
   for (const std::int32_t maxEnemies : {0, -1, -2147483647 - 1}) {
-    EXPECT_THROW(Access::drawGroupPattern(s.gm, maxEnemies), std::out_of_range) << maxEnemies;
+    EXPECT_THROW(encounter::drawGroupPattern(maxEnemies, s.random), std::out_of_range) << maxEnemies;
   }
   EXPECT_TRUE(s.random.draws.empty());
 }

@@ -1,164 +1,24 @@
-// A small scene with everything the encounter generator touches, and a GameManager wired to it
-// with fakes around it. Not the app's layout: only the panels and widgets, in the order the
-// generator counts them.
+// The generator's scene on a scene of its own, with the CR buckets the catalogue would leave and
+// scripted random draws: what the generator's functions are given in place of a GameManager.
 #pragma once
-#include <array>
-#include <cstdint>
-#include <initializer_list>
 #include <memory>
-#include <string>
-#include <string_view>
-#include <vector>
 
-#include "app/game_manager.h"
-#include "encounter/encounter_access.h"
-#include "encounter/encounter_types.h"
+#include "catalogue/enemy_record.h"
 #include "engine/scene.h"
-#include "support/app_world.h"
+#include "support/encounter_scene.h"
+#include "support/fakes.h"
 
 namespace encounter_test {
 
-using Access = GameManagerTestAccess;
-
-inline constexpr std::array<std::string_view, 12> kSourceCodes{
-    "AA", "AA2", "AA3", "AA4", "PW", "DS", "AIT", "SS", "DF", "AS", "TTC", "TDA",
+struct OwnScene {
+  engine::Scene scene;
 };
 
-// A catalogue row from the fields the generator reads; the others hold "-".
-inline catalogue::Row row(std::string_view name, std::string_view cr, std::string_view source = "AA",
-                          std::string_view size = "medium", std::string_view type = "humanoid",
-                          std::string_view environment = "any", std::string_view planet = "any",
-                          std::string_view page = "12") {
-  return {name, cr, "-", "-", "-", size, type, "-", environment, planet, "-", "-", source, page};
-}
+struct EncounterScene : OwnScene, EncounterPanels {
+  std::unique_ptr<catalogue::CrBuckets> listaEnemies = std::make_unique<catalogue::CrBuckets>();
+  fakes::ScriptedRandom random;
 
-// The bucket a CR text belongs in, as the catalogue sorts its records.
-inline std::size_t crSlotOf(std::string_view cr) {
-  if (cr == "1/3") return 0;
-  if (cr == "1/2") return 1;
-  for (int n = 1; n <= 20; ++n) {
-    if (cr == std::to_string(n)) return static_cast<std::size_t>(n) + 1;
-  }
-  return 22;
-}
-
-// Stands in for the catalogue build: every row becomes one record in the bucket of its CR.
-inline void setCatalogue(GameManager& gm, std::initializer_list<catalogue::Row> rows) {
-  auto buckets = std::make_unique<catalogue::CrBuckets>();
-  for (const catalogue::Row& r : rows) {
-    (*buckets)[crSlotOf(r[catalogue::Field::crText])].push_back(
-        std::make_shared<const catalogue::EnemyRecord>(r));
-  }
-  Access::listaEnemies(gm) = std::move(buckets);
-}
-
-struct EncounterScene : fakes::AppWorld {
-  engine::SceneObject& start = scene.create("CanvasInicio");
-  engine::SceneObject& form = scene.create("CanvasEncounter");
-  engine::SceneObject& results = scene.create("CanvasResultados");
-  engine::SceneObject& message = scene.create("CanvasMensaje");
-  engine::SceneObject& about = scene.create("CanvasAboutUs");
-  engine::SceneObject& cardTemplate = scene.create("Enemigo");
-  engine::SceneObject* container = nullptr;
-
-  std::vector<engine::Dropdown*> dropdowns;  // difficulty, size, type, environment, planet
-  std::vector<engine::TextInput*> fields;    // party size, party level, max enemies
-  std::vector<engine::Toggle*> toggles;      // one per source book
-  std::vector<engine::TextLabel*> lines;     // APL, CR, XP, Total XP
-  engine::TextLabel* messageLabel = nullptr;
-
-  EncounterScene() {
-    dropdowns.push_back(
-        &form.createChild("Difficulty")
-             .add<engine::Dropdown>({{"Select", "Easy", "Average", "Challenging", "Hard", "Epic"}, 0}));
-    const char* noFilter[] = {"Any Size", "Any Criature Type", "Any Environment", "Any Planet"};
-    for (const char* entry : noFilter) {
-      dropdowns.push_back(&form.createChild(entry).add<engine::Dropdown>({{entry}, 0}));
-    }
-    engine::SceneObject& numbers = form.createChild("Numbers");
-    for (const char* name : {"PartySize", "PartyLevel", "MaxEnemies"}) {
-      fields.push_back(&numbers.createChild(name).add<engine::TextInput>());
-    }
-    engine::SceneObject& sources = form.createChild("Sources");
-    for (std::string_view code : kSourceCodes) {
-      toggles.push_back(
-          &sources.createChild(std::string(code)).add<engine::Toggle>({true, std::string(code)}));
-    }
-    form.createChild("Generate").add<engine::Button>({"Generate", [this] { gm.calcularEncuentros(); }});
-
-    for (const char* name : {"APL", "CR", "XP", "TotalXP"}) {
-      lines.push_back(&results.createChild(name).add<engine::TextLabel>({"-"}));
-    }
-    engine::SceneObject& scroll = results.createChild("Scroll");
-    container = &scroll.createChild("Contenedor");
-    container->add<engine::RectTransform>().sizeDelta = {480.0f, 0.0f};
-    container->add<engine::VerticalLayout>();
-    results.setActive(false);
-
-    messageLabel = &message.createChild("Texto").add<engine::TextLabel>();
-    message.createChild("Cerrar").add<engine::Button>({"Close", [this] { gm.cerrarMensaje(); }});
-    message.setActive(false);
-    about.setActive(false);
-
-    cardTemplate.add<engine::RectTransform>().localScale = {2.0f, 2.0f, 2.0f};
-    for (const char* text : {"Name", "CR: ", "Size: ", "Type:", "Source:"}) {
-      cardTemplate.createChild("Label").add<engine::TextLabel>({text});
-    }
-
-    gm.canvasInicio = &start;
-    gm.canvasEncounter = &form;
-    gm.canvasResultadosEncuentros = &results;
-    gm.canvasMensaje = &message;
-    gm.canvasAboutUs = &about;
-    gm.contenedorEnemigos = container;
-    gm.enemigo = &cardTemplate;
-  }
-
-  // The form as a user fills it; the filters stay at their no-filter entries.
-  void fill(std::string partySize, std::string partyLevel, std::string maxEnemies, int difficulty) {
-    fields[0]->text = std::move(partySize);
-    fields[1]->text = std::move(partyLevel);
-    fields[2]->text = std::move(maxEnemies);
-    dropdowns[0]->value = difficulty;
-  }
-
-  void onlySources(std::initializer_list<std::string_view> codes) {
-    for (std::size_t k = 0; k < toggles.size(); ++k) {
-      toggles[k]->isOn = false;
-      for (std::string_view code : codes) toggles[k]->isOn = toggles[k]->isOn || code == kSourceCodes[k];
-    }
-  }
-
-  // Gives filter drop-down `filter` (1 to 4) these options after its no-filter entry and selects `chosen`.
-  void setFilter(std::size_t filter, std::vector<std::string> options, const std::string& chosen) {
-    engine::Dropdown& d = *dropdowns.at(filter);
-    d.options.resize(1);
-    d.options.insert(d.options.end(), options.begin(), options.end());
-    d.value = 0;
-    for (std::size_t i = 1; i < d.options.size(); ++i) {
-      if (d.options[i] == chosen) d.value = static_cast<int>(i);
-    }
-  }
-
-  // The cards in the container, in order.
-  std::vector<engine::SceneObject*> cards() const {
-    std::vector<engine::SceneObject*> found;
-    for (const auto& child : container->children()) found.push_back(child.get());
-    return found;
-  }
-
-  static std::vector<std::string> labelTexts(engine::SceneObject& card) {
-    std::vector<std::string> texts;
-    for (const engine::TextLabel* label : engine::findAll<engine::TextLabel>(card))
-      texts.push_back(label->text);
-    return texts;
-  }
-
-  std::vector<std::string> resultNames() {
-    std::vector<std::string> names;
-    for (const auto& entry : Access::resultados(gm)) names.emplace_back((*entry)[catalogue::Field::name]);
-    return names;
-  }
+  EncounterScene() : EncounterPanels(scene) {}
 };
 
 }  // namespace encounter_test

@@ -1,3 +1,5 @@
+#include "encounter/result_cards.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,6 +8,7 @@
 #include <vector>
 
 #include "encounter/encounter_scene.h"
+#include "support/failure.h"
 
 namespace {
 
@@ -16,18 +19,24 @@ struct ResultCards : ::testing::Test {
   EncounterScene s;
   catalogue::RecordRef drone;
   catalogue::RecordRef ooze;
+  // What the cards are made from and of, as the app's fields would hold them.
+  std::vector<catalogue::RecordRef> resultados;
+  engine::SceneObject* cardTemplate = &s.cardTemplate;
+  engine::SceneObject* container = s.container;
 
   ResultCards() {
-    setCatalogue(s.gm, {row("Drone", "1/2", "DS", "small", "construct", "any", "any", "3 53"),
-                        row("Ooze", "7", "AA", "large", "ooze", "any", "any", "88")});
-    drone = (*Access::listaEnemies(s.gm))[1][0];
-    ooze = (*Access::listaEnemies(s.gm))[8][0];
+    s.listaEnemies = bucketsOf({row("Drone", "1/2", "DS", "small", "construct", "any", "any", "3 53"),
+                                row("Ooze", "7", "AA", "large", "ooze", "any", "any", "88")});
+    drone = (*s.listaEnemies)[1][0];
+    ooze = (*s.listaEnemies)[8][0];
   }
 
+  void build() { encounter::buildResultCards(resultados, s.scene, cardTemplate, container); }
   void build(std::vector<catalogue::RecordRef> entries) {
-    Access::resultados(s.gm) = std::move(entries);
-    Access::buildResultCards(s.gm);
+    resultados = std::move(entries);
+    build();
   }
+  void remove() { encounter::removeResultCards(s.scene); }
 
   catalogue::RecordRef group(const catalogue::RecordRef& record, const std::string& name) {
     return std::make_shared<const catalogue::EnemyRecord>(record->renamed(name));
@@ -91,8 +100,9 @@ TEST_F(ResultCards, NoEntriesMakeNoCardAndAnEmptyContainer) {
 TEST_F(ResultCards, ATemplateShortOfLabelsFailsAfterWritingTheLabelsItHas) {
   s.scene.destroy(*s.cardTemplate.children()[4]);
   s.scene.destroy(*s.cardTemplate.children()[3]);
-  Access::resultados(s.gm) = {drone, ooze};
-  EXPECT_THROW(Access::buildResultCards(s.gm), std::out_of_range);
+  resultados = {drone, ooze};
+  EXPECT_EQ(support::failureOf<std::out_of_range>([&] { build(); }),
+            "the card template has 3 text labels; a result card needs 5");
   const auto cards = s.cards();
   ASSERT_EQ(cards.size(), 1u) << "the failed card stays; no second card is made";
   EXPECT_EQ(cards[0]->name(), "Encuentro0");
@@ -104,24 +114,26 @@ TEST_F(ResultCards, ATemplateShortOfLabelsFailsAfterWritingTheLabelsItHas) {
 TEST_F(ResultCards, ACardLeftByATemplateWithoutARectangleIsNamedAndRemoved) {
   engine::SceneObject& bare = s.scene.create("BareCard");
   for (int i = 0; i < 5; ++i) bare.createChild("Label" + std::to_string(i)).add<engine::TextLabel>();
-  s.gm.enemigo = &bare;
-  Access::resultados(s.gm) = {drone};
-  EXPECT_THROW(Access::buildResultCards(s.gm), std::logic_error);
+  cardTemplate = &bare;
+  resultados = {drone};
+  EXPECT_EQ(support::failureOf<std::logic_error>([&] { build(); }), "the card template has no rectangle");
   ASSERT_EQ(s.cards().size(), 1u);
   EXPECT_EQ(s.cards()[0]->name(), "Encuentro0");
-  Access::removeResultCards(s.gm);
+  remove();
   EXPECT_TRUE(s.cards().empty());
 }
 
 TEST_F(ResultCards, AnAbsentTemplateOrContainerFails) {
-  Access::resultados(s.gm) = {drone};
-  s.gm.enemigo = nullptr;
-  EXPECT_ANY_THROW(Access::buildResultCards(s.gm));
+  resultados = {drone};
+  cardTemplate = nullptr;
+  EXPECT_EQ(support::failureOf<std::logic_error>([&] { build(); }),
+            "the card template is not set in the scene");
   EXPECT_EQ(s.container->get<engine::RectTransform>()->sizeDelta.y, 310.0f)
       << "the height is set before the copy";
-  s.gm.contenedorEnemigos = nullptr;
-  s.gm.enemigo = &s.cardTemplate;
-  EXPECT_ANY_THROW(Access::buildResultCards(s.gm));
+  container = nullptr;
+  cardTemplate = &s.cardTemplate;
+  EXPECT_EQ(support::failureOf<std::logic_error>([&] { build(); }),
+            "the card container is not set in the scene");
   EXPECT_TRUE(s.cards().empty());
 }
 
@@ -132,31 +144,30 @@ TEST_F(ResultCards, RemovalDestroysWhateverBearsTheHundredNames) {
   s.scene.create("Encuentro100");
   s.container->get<engine::RectTransform>()->sizeDelta.y = 930.0f;
 
-  Access::removeResultCards(s.gm);
+  remove();
   ASSERT_EQ(s.cards().size(), 1u) << "one lookup per name destroys one object per name";
   EXPECT_EQ(s.cards()[0]->name(), "Encuentro0");
   EXPECT_EQ(s.scene.find("Encuentro99"), nullptr);
   EXPECT_NE(s.scene.find("Encuentro100"), nullptr);
   EXPECT_EQ(s.container->get<engine::RectTransform>()->sizeDelta.y, 930.0f) << "removal keeps the height";
 
-  Access::removeResultCards(s.gm);
+  remove();
   EXPECT_TRUE(s.cards().empty());
-  EXPECT_NO_THROW(Access::removeResultCards(s.gm)) << "nothing to remove is no failure";
+  EXPECT_NO_THROW(remove()) << "nothing to remove is no failure";
 }
 
 TEST_F(ResultCards, ClosingTheResultsRemovesTheCardsAndGoesBackToTheForm) {
   build({drone, ooze});
   s.form.setActive(false);
   s.results.setActive(true);
-  s.gm.cerrarEncuentros();
+  encounter::cerrarEncuentros(s.scene, &s.form, &s.results);
   EXPECT_TRUE(s.cards().empty());
   EXPECT_TRUE(s.form.activeSelf());
   EXPECT_FALSE(s.results.activeSelf());
-  EXPECT_EQ(Access::resultados(s.gm).size(), 2u);
 
   s.form.setActive(false);
   s.results.setActive(true);
-  s.gm.cerrarEncuentros();  // with no cards left
+  encounter::cerrarEncuentros(s.scene, &s.form, &s.results);  // with no cards left
   EXPECT_TRUE(s.form.activeSelf());
   EXPECT_FALSE(s.results.activeSelf());
 }

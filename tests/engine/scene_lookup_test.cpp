@@ -5,28 +5,17 @@
 #include <stdexcept>
 #include <string>
 
-namespace {
+#include "support/failure.h"
 
-// The message a failing lookup gives, and that it is of the expected kind.
-template <class Error, class Lookup>
-std::string failure(Lookup lookup) {
-  try {
-    lookup();
-  } catch (const Error& e) {
-    return e.what();
-  } catch (...) {
-    return "a failure of another kind";
-  }
-  return "no failure";
-}
+namespace {
 
 TEST(SceneLookup, AnUnsetPanelOrAMissingWidgetIsALogicErrorThatNamesIt) {
   engine::Scene scene;
   engine::SceneObject& card = scene.create("card");
   EXPECT_EQ(&engine::required(&card, "the card template"), &card);
-  EXPECT_EQ(failure<std::logic_error>([] { engine::required(nullptr, "the results screen"); }),
+  EXPECT_EQ(support::failureOf<std::logic_error>([] { engine::required(nullptr, "the results screen"); }),
             "the results screen is not set in the scene");
-  EXPECT_EQ(failure<std::logic_error>(
+  EXPECT_EQ(support::failureOf<std::logic_error>(
                 [&] { engine::requiredWidget<engine::RectTransform>(card, "a result card"); }),
             "a result card has no rectangle");
   engine::RectTransform& rect = card.add<engine::RectTransform>();
@@ -43,18 +32,18 @@ TEST(SceneLookup, ReachingPastTheWidgetsFoundSaysHowManyThePanelHasAndHowManyAre
   const engine::Widgets<engine::TextLabel> lines(screen, "the results screen", {"a request", 4});
   ASSERT_EQ(lines.size(), 3u) << "hidden objects count too";
   EXPECT_EQ(lines[2].text, "XP: ");
-  EXPECT_EQ(failure<std::out_of_range>([&] { lines[3]; }),
+  EXPECT_EQ(support::failureOf<std::out_of_range>([&] { lines[3]; }),
             "the results screen has 3 text labels; a request needs 4");
-  EXPECT_EQ(failure<std::out_of_range>([&] { lines[6]; }),
+  EXPECT_EQ(support::failureOf<std::out_of_range>([&] { lines[6]; }),
             "the results screen has 3 text labels; a request needs 7")
       << "a position past the need asks for as many as it reaches";
 
   const engine::Widgets<engine::Dropdown> none(screen, "the results screen", {"a request", 1});
-  EXPECT_EQ(failure<std::out_of_range>([&] { none[0]; }),
+  EXPECT_EQ(support::failureOf<std::out_of_range>([&] { none[0]; }),
             "the results screen has 0 drop-downs; a request needs 1");
   screen.add<engine::Toggle>();
   const engine::Widgets<engine::Toggle> one(screen, "the encounter form", {"the creature filter", 12});
-  EXPECT_EQ(failure<std::out_of_range>([&] { one[1]; }),
+  EXPECT_EQ(support::failureOf<std::out_of_range>([&] { one[1]; }),
             "the encounter form has 1 toggle; the creature filter needs 12");
 }
 

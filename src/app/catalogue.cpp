@@ -1,6 +1,5 @@
-#include "catalogue/catalogue_build.h"
-
 #include "app/game_manager.h"
+#include "catalogue/catalogue_build.h"
 #include "catalogue/catalogue_rows.h"
 
 void GameManager::inicializarEnemigos() {

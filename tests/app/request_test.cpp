@@ -4,20 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "encounter/encounter_scene.h"
-#include "encounter/synthetic_catalogue.h"
+#include "app/request_scene.h"
 
 namespace {
 
-using namespace encounter_test;
+using app_test::RequestScene;
+using encounter_test::EncounterPanels;
+using Access = GameManagerTestAccess;
 using Texts = std::vector<std::string>;
 
 constexpr const char* kNoCombinations = "There are no possible combinations";
 
+// A whole request through GameManager, on the generator's small scene.
 struct Request : ::testing::Test {
-  EncounterScene s;
-
-  Request() { setTwoOfEveryCr(s.gm); }
+  RequestScene s;
 
   Texts lineTexts() const {
     Texts texts;
@@ -53,7 +53,7 @@ TEST_F(Request, ASuccessWritesTheLinesMakesTheCardsAndShowsTheResults) {
   s.gm.calcularEncuentros();
   EXPECT_EQ(lineTexts(), (Texts{"APL: 5", "CR: 6", "XP: 2400", "Total XP:2400"}));
   ASSERT_EQ(s.cards().size(), 1u);
-  EXPECT_EQ(EncounterScene::labelTexts(*s.cards()[0])[0], "CR6 B");
+  EXPECT_EQ(EncounterPanels::labelTexts(*s.cards()[0])[0], "CR6 B");
   EXPECT_TRUE(onResults());
   EXPECT_FALSE(messageShown());
   EXPECT_EQ(count(), 0);
@@ -85,8 +85,7 @@ TEST_F(Request, TheLinesShowTheFormNumbersBudget) {
 TEST_F(Request, ARejectedNumberFailsEveryAttemptBeforeAnyLine) {
   for (const char* text : {"7.5", "7,5", "seven", "   ", "+", "2147483648"}) {
     for (std::size_t field = 0; field < 3; ++field) {
-      EncounterScene t;
-      setTwoOfEveryCr(t.gm);
+      RequestScene t;
       t.fill("4", "5", "8", 2);
       t.fields[field]->text = text;
       t.gm.calcularEncuentros();
@@ -145,7 +144,7 @@ TEST_F(Request, FailedAttemptsAreRetriedUntilOneSucceeds) {
   EXPECT_EQ(count(), 0);
   EXPECT_EQ(lineTexts(), (Texts{"APL: 24", "CR: 24", "XP: 1228800", "Total XP:1228800"}));
   ASSERT_EQ(s.cards().size(), 1u);
-  EXPECT_EQ(EncounterScene::labelTexts(*s.cards()[0])[0], "CR18 A x8");
+  EXPECT_EQ(EncounterPanels::labelTexts(*s.cards()[0])[0], "CR18 A x8");
   EXPECT_FALSE(messageShown());
 }
 
@@ -165,23 +164,22 @@ TEST_F(Request, AnAttemptThatFailsAtTheCardsLeavesItsCardBehind) {
 TEST_F(Request, AFormOrScreenShortOfItsWidgetsFailsEveryAttempt) {
   const struct {
     const char* what;
-    std::function<void(EncounterScene&)> breakScene;
+    std::function<void(RequestScene&)> breakScene;
   } cases[] = {
-      {"two number fields", [](EncounterScene& t) { t.scene.destroy(*t.scene.find("MaxEnemies")); }},
-      {"three result lines", [](EncounterScene& t) { t.scene.destroy(*t.scene.find("TotalXP")); }},
+      {"two number fields", [](RequestScene& t) { t.scene.destroy(*t.scene.find("MaxEnemies")); }},
+      {"three result lines", [](RequestScene& t) { t.scene.destroy(*t.scene.find("TotalXP")); }},
       {"no drop-down",
-       [](EncounterScene& t) {
+       [](RequestScene& t) {
          for (const char* name :
               {"Difficulty", "Any Size", "Any Criature Type", "Any Environment", "Any Planet"})
            t.scene.destroy(*t.scene.find(name));
        }},
-      {"no card template", [](EncounterScene& t) { t.gm.enemigo = nullptr; }},
-      {"no container", [](EncounterScene& t) { t.gm.contenedorEnemigos = nullptr; }},
-      {"no results screen", [](EncounterScene& t) { t.gm.canvasResultadosEncuentros = nullptr; }},
+      {"no card template", [](RequestScene& t) { t.gm.enemigo = nullptr; }},
+      {"no container", [](RequestScene& t) { t.gm.contenedorEnemigos = nullptr; }},
+      {"no results screen", [](RequestScene& t) { t.gm.canvasResultadosEncuentros = nullptr; }},
   };
   for (const auto& c : cases) {
-    EncounterScene t;
-    setTwoOfEveryCr(t.gm);
+    RequestScene t;
     t.fill("4", "5", "1", 2);
     t.random.fallback = [](int min, int) { return min; };
     c.breakScene(t);
@@ -208,7 +206,7 @@ TEST_F(Request, GeneratingAgainReplacesTheCards) {
   s.random.push({0, 1});
   s.gm.reloadEncounters();
   ASSERT_EQ(s.cards().size(), 1u);
-  EXPECT_EQ(EncounterScene::labelTexts(*s.cards()[0])[0], "CR5 B");
+  EXPECT_EQ(EncounterPanels::labelTexts(*s.cards()[0])[0], "CR5 B");
   EXPECT_TRUE(onResults());
 }
 
@@ -226,39 +224,32 @@ TEST_F(Request, GeneratingAgainWhenEveryAttemptFailsLeavesTheResultsEmptyUnderTh
   EXPECT_EQ(count(), 100) << "generating again does not reset the count";
 }
 
-TEST_F(Request, TheMessageBoxReplacesItsTextAndClosesAlone) {
-  s.gm.mostrarMensaje("first");
-  s.gm.mostrarMensaje("second");
-  EXPECT_EQ(s.messageLabel->text, "second");
-  EXPECT_TRUE(messageShown());
-  EXPECT_TRUE(onForm());
-  s.gm.cerrarMensaje();
-  EXPECT_FALSE(messageShown());
-  s.gm.cerrarMensaje();
-  EXPECT_FALSE(messageShown());
-  EXPECT_EQ(s.messageLabel->text, "second");
-  EXPECT_TRUE(onForm());
-}
-
-TEST_F(Request, ClearingTheFormEmptiesTheFieldsAndResetsTheDropDownsOnly) {
+TEST_F(Request, ClearingTheFormLeavesTheMessageBoxAndTheCountAndGeneratingAsksForADifficulty) {
   s.fill("4", "5", "3", 4);
-  for (std::size_t d = 1; d < s.dropdowns.size(); ++d) s.setFilter(d, {"a", "b"}, "b");
-  s.onlySources({"PW", "TDA"});
   s.gm.mostrarMensaje("open");
   count() = 120;
 
   s.gm.clearOpciones();
   for (const auto* field : s.fields) EXPECT_EQ(field->text, "");
   for (const auto* dropdown : s.dropdowns) EXPECT_EQ(dropdown->value, 0);
-  EXPECT_TRUE(s.toggles[4]->isOn);
-  EXPECT_TRUE(s.toggles[11]->isOn);
-  EXPECT_FALSE(s.toggles[0]->isOn);
   EXPECT_TRUE(messageShown());
   EXPECT_EQ(count(), 120);
 
   s.gm.cerrarMensaje();
   s.gm.calcularEncuentros();
   EXPECT_EQ(s.messageLabel->text, "Select a difficulty");
+}
+
+TEST_F(Request, GoingBackToTheFormRemovesTheCardsAndKeepsTheResultList) {
+  s.fill("4", "5", "1", 2);
+  drawFirstOfEverything();
+  s.gm.calcularEncuentros();
+  ASSERT_EQ(s.cards().size(), 1u);
+  s.gm.cerrarEncuentros();
+  EXPECT_TRUE(s.cards().empty());
+  EXPECT_TRUE(onForm());
+  EXPECT_EQ(Access::resultados(s.gm).size(), 1u);
+  EXPECT_EQ(lineTexts(), (Texts{"APL: 5", "CR: 5", "XP: 1600", "Total XP:1600"})) << "the lines stay";
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+// The generator's small scene beside a GameManager with fakes: the GameManager's panels, card
+// container and template are the scene's, and its catalogue is two creatures of every CR.
+#pragma once
+#include "support/app_world.h"
+#include "support/encounter_scene.h"
+#include "support/game_manager_access.h"
+#include "support/two_of_every_cr.h"
+
+namespace app_test {
+
+struct RequestScene : fakes::AppWorld, encounter_test::EncounterPanels {
+  RequestScene() : EncounterPanels(scene) {
+    gm.canvasInicio = &start;
+    gm.canvasEncounter = &form;
+    gm.canvasResultadosEncuentros = &results;
+    gm.canvasMensaje = &message;
+    gm.canvasAboutUs = &about;
+    gm.contenedorEnemigos = container;
+    gm.enemigo = &cardTemplate;
+    GameManagerTestAccess::listaEnemies(gm) = encounter_test::twoOfEveryCr();
+  }
+};
+
+}  // namespace app_test
