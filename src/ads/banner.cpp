@@ -1,15 +1,19 @@
-#include "app/build_settings.h"
-#include "app/game_manager.h"
+#include "ads/banner.h"
 
-// The banner is asked for once, at start-up. Any failure is dropped: the app runs on without a
-// banner, and whatever was made before the failure stays.
-void GameManager::RequestBanner() {
+namespace ads {
+
+std::shared_ptr<adsdk::BannerView> requestBanner(adsdk::AdsSdk& sdk, const std::string& adUnitId) {
+  std::shared_ptr<adsdk::BannerView> bannerView;
   try {
     const adsdk::AdSize size = adsdk::AdSize::banner();
-    bannerView = ads_.createBanner(app::settings::bannerAdUnitId, size, adsdk::AdPosition::bottom);
-    const adsdk::AdRequest request = ads_.buildDefaultRequest();
+    bannerView = sdk.createBanner(adUnitId, size, adsdk::AdPosition::bottom);
+    const adsdk::AdRequest request = sdk.buildDefaultRequest();
     bannerView->loadAd(request);
     bannerView->show();
   } catch (...) {
+    // The app runs on without a banner, or with one that did not load or show.
   }
+  return bannerView;
 }
+
+}  // namespace ads

@@ -1,36 +1,44 @@
+#include "ads/interstitial.h"
+
+#include <stdexcept>
+
 #include "ads/advert_timing.h"
-#include "app/build_settings.h"
-#include "app/game_manager.h"
 
-// Creates the full-screen advert, asks for a first one and starts the cycle. A failure here is
-// dropped, and then no cycle runs in this run of the app.
-void GameManager::RequestInterstitial() {
-  try {
-    interstitial = ads_.createInterstitial(app::settings::fullScreenAdUnitId);
-    const adsdk::AdRequest request = ads_.buildDefaultRequest();
-    interstitial->loadAd(request);
-    routines_.start(mostrarAds2());
-  } catch (...) {
-  }
+namespace ads {
+
+engine::Routine mostrarAds2(FullScreenCycle cycle) {
+  co_await engine::waitRealSeconds(kInterval);
+  cycle.routines.start(mostrarAds(cycle));
 }
 
-// One interval: wait, then hand over to a load-and-show routine.
-engine::Routine GameManager::mostrarAds2() {
-  co_await engine::waitRealSeconds(ads::kInterval);
-  routines_.start(mostrarAds());
-}
-
-// Loads once, then checks until an advert is there; the next interval counts from the show.
-// Nothing here catches: an error ends the routine and with it the cycle.
-engine::Routine GameManager::mostrarAds() {
-  interstitial->loadAd(ads_.buildDefaultRequest());
+// The next interval is started in the step that shows, so it counts from the show.
+engine::Routine mostrarAds(FullScreenCycle cycle) {
+  if (!cycle.interstitial) throw std::logic_error("there is no full-screen advert to load");
+  cycle.interstitial->loadAd(cycle.sdk.buildDefaultRequest());
   for (;;) {
-    if (interstitial->isLoaded()) {
-      interstitial->show();
-      routines_.start(mostrarAds2());
+    if (cycle.interstitial->isLoaded()) {
+      cycle.interstitial->show();
+      cycle.routines.start(mostrarAds2(cycle));
       co_return;
     }
-    application_.log(ads::kNotLoadedYet);
-    co_await engine::waitGameSeconds(ads::kPollPeriod);
+    cycle.application.log(kNotLoadedYet);
+    co_await engine::waitGameSeconds(kPollPeriod);
   }
 }
+
+std::shared_ptr<adsdk::InterstitialAd> requestInterstitial(adsdk::AdsSdk& sdk, const std::string& adUnitId,
+                                                           engine::RoutineRunner& routines,
+                                                           engine::Application& application) {
+  std::shared_ptr<adsdk::InterstitialAd> interstitial;
+  try {
+    interstitial = sdk.createInterstitial(adUnitId);
+    const adsdk::AdRequest request = sdk.buildDefaultRequest();
+    interstitial->loadAd(request);
+    routines.start(mostrarAds2({interstitial, sdk, routines, application}));
+  } catch (...) {
+    // No cycle runs in this run of the app, and nothing tries again.
+  }
+  return interstitial;
+}
+
+}  // namespace ads

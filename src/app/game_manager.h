@@ -1,13 +1,12 @@
-// The application object: one GameManager holds all of the app's state and logic. Its
-// members are defined in the folder of the subsystem that owns them (catalogue/, encounter/,
-// app/, ads/). Button actions and mostrarMensaje are public; everything else is private.
+// The application object: one GameManager holds all of the app's state. Its members are the
+// glue between that state and the subsystems: each picks its inputs out of the fields and calls
+// catalogue/, encounter/ or ads/, where the behaviour lives, and every member is defined here in
+// app/ (one file per subsystem). Button actions and mostrarMensaje are public; everything else
+// is private.
 #pragma once
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,7 +55,7 @@ class GameManager final : public engine::Behaviour {
   // The start-up sequence; the engine calls it once, when the scene starts.
   void start() override;
 
-  // ---- Creature catalogue (catalogue/) ----
+  // ---- Creature catalogue ----
   void inicializarEnemigos();
 
   // ---- Encounter generator ----
@@ -85,7 +84,7 @@ class GameManager final : public engine::Behaviour {
   void buildResultCards();
   void removeResultCards();
 
-  // ---- Advertising (ads/) ----
+  // ---- Advertising ----
   void RequestBanner();
   void RequestInterstitial();
   engine::Routine mostrarAds2();

@@ -1,36 +1,36 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ads/advert_timing.h"
-#include "app/build_settings.h"
-#include "app/game_manager.h"
-#include "support/app_world.h"
+#include "ads/banner.h"
+#include "ads/interstitial.h"
+#include "engine/clock.h"
+#include "engine/routine.h"
 #include "support/fakes.h"
-
-class GameManagerTestAccess {
- public:
-  static void start(GameManager& gm) { static_cast<engine::Behaviour&>(gm).start(); }
-  static void requestBanner(GameManager& gm) { gm.RequestBanner(); }
-  static void requestInterstitial(GameManager& gm) { gm.RequestInterstitial(); }
-  static const auto& bannerView(const GameManager& gm) { return gm.bannerView; }
-  static const auto& interstitial(const GameManager& gm) { return gm.interstitial; }
-  static bool catalogueBuilt(const GameManager& gm) { return gm.listaEnemies != nullptr; }
-};
 
 namespace {
 
-using Access = GameManagerTestAccess;
+constexpr const char* kBannerId = "test-banner";
+constexpr const char* kFullScreenId = "test-full-screen";
 
-// The app with fakes around it and a form with its five drop-downs, which start-up builds the
-// catalogue into.
-struct AdvertsFixture : ::testing::Test, fakes::AppWorld {
-  AdvertsFixture() {
-    engine::SceneObject& form = scene.create("canvasEncounter");
-    for (int i = 0; i < 5; ++i) form.createChild("dropdown" + std::to_string(i)).add<engine::Dropdown>();
-    gm.canvasEncounter = &form;
+// The SDK and the services the adverts use, faked, with manual real and game clocks and their
+// routine runner; what the app would keep of the adverts is kept here.
+struct AdvertsFixture : ::testing::Test {
+  fakes::RecordingApplication application;
+  engine::ManualClock realTime;
+  engine::ManualClock gameTime;
+  engine::RoutineRunner routines{realTime, gameTime};
+  fakes::FakeAdsSdk ads;
+  std::shared_ptr<adsdk::BannerView> bannerView;
+  std::shared_ptr<adsdk::InterstitialAd> interstitial;
+
+  void requestBanner() { bannerView = ads::requestBanner(ads, kBannerId); }
+  void requestInterstitial() {
+    interstitial = ads::requestInterstitial(ads, kFullScreenId, routines, application);
   }
 
   // Moves both clocks on in frames of `step` seconds, ticking the routine runner after each.
@@ -49,46 +49,20 @@ struct AdvertsFixture : ::testing::Test, fakes::AppWorld {
   }
 };
 
-TEST_F(AdvertsFixture, StartUpInitialisesTheSdkBeforeTheCatalogueAndAsksForBothAdvertsAfterIt) {
-  Access::start(gm);
-  const std::vector<std::string> expected{"initialize",          "createBanner",    "buildDefaultRequest",
-                                          "bannerLoad",          "bannerShow",      "createInterstitial",
-                                          "buildDefaultRequest", "interstitialLoad"};
-  EXPECT_EQ(ads.calls, expected);
-  EXPECT_TRUE(Access::catalogueBuilt(gm));
+TEST_F(AdvertsFixture, TheBannerIsAStandardOneAtTheBottomShownWithoutWaitingForItsLoad) {
+  requestBanner();
+  EXPECT_EQ(ads.calls,
+            (std::vector<std::string>{"createBanner", "buildDefaultRequest", "bannerLoad", "bannerShow"}));
   ASSERT_TRUE(ads.banner);
-  EXPECT_EQ(ads.banner->adUnitId, app::settings::bannerAdUnitId);
+  EXPECT_EQ(bannerView, ads.banner);
+  EXPECT_EQ(ads.banner->adUnitId, kBannerId);
   EXPECT_EQ(ads.banner->size, adsdk::AdSize::banner());
   EXPECT_EQ(ads.banner->position, adsdk::AdPosition::bottom);
-  EXPECT_TRUE(ads.banner->shown) << "nothing waits for the SDK's initialisation";
-  EXPECT_EQ(ads.interstitial->adUnitId, app::settings::fullScreenAdUnitId);
-  EXPECT_EQ(routines.waitingCount(), 1u) << "the cycle's first interval is running";
-
-  // The completion callback, when it comes, changes nothing.
-  ASSERT_TRUE(ads.pendingInitCallback);
-  ads.pendingInitCallback(adsdk::InitializationStatus{true});
-  EXPECT_EQ(ads.calls.size(), expected.size());
+  EXPECT_TRUE(ads.banner->shown);
 }
 
-TEST_F(AdvertsFixture, AFailedInitialisationEndsStartUpBeforeTheCatalogueAndTheAdverts) {
-  ads.failOn = {"initialize"};
-  EXPECT_THROW(Access::start(gm), std::runtime_error);
-  EXPECT_EQ(application.calls, (std::vector<std::string>{"frameRate 60", "sleepTimeout -1"}));
-  EXPECT_FALSE(Access::catalogueBuilt(gm));
-  EXPECT_EQ(ads.calls, std::vector<std::string>{"initialize"});
-}
-
-TEST_F(AdvertsFixture, AFailedCatalogueBuildMeansNoAdvertIsEverRequested) {
-  gm.canvasEncounter = nullptr;
-  EXPECT_ANY_THROW(Access::start(gm));
-  EXPECT_EQ(ads.calls, std::vector<std::string>{"initialize"});
-  run(400);
-  EXPECT_EQ(ads.calls, std::vector<std::string>{"initialize"});
-}
-
-// Whatever step of the banner request fails, the failure is dropped, what was made stays, and
-// start-up goes on to the full-screen advert.
-TEST_F(AdvertsFixture, BannerFailuresAreDroppedAndStartUpGoesOn) {
+// Whatever step of the banner request fails, the failure is dropped and what was made stays.
+TEST_F(AdvertsFixture, BannerFailuresAreDroppedAndWhatWasMadeStays) {
   const struct {
     const char* failing;
     bool bannerKept;
@@ -96,17 +70,21 @@ TEST_F(AdvertsFixture, BannerFailuresAreDroppedAndStartUpGoesOn) {
       {"createBanner", false}, {"buildDefaultRequest", true}, {"bannerLoad", true}, {"bannerShow", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.failing);
-    engine::Scene otherScene;
-    fakes::FakeAdsSdk failingSdk;
-    failingSdk.failOn = {c.failing};
-    GameManager app{otherScene, application, random, routines, failingSdk};
-    Access::requestBanner(app);
-    EXPECT_EQ(Access::bannerView(app) != nullptr, c.bannerKept);
-    failingSdk.failOn.clear();
-    Access::requestInterstitial(app);
-    EXPECT_TRUE(Access::interstitial(app));
+    ads.failOn = {c.failing};
+    EXPECT_NO_THROW(requestBanner());
+    EXPECT_EQ(bannerView != nullptr, c.bannerKept);
   }
   EXPECT_TRUE(application.logLines().empty()) << "no message, no log line";
+}
+
+TEST_F(AdvertsFixture, TheFullScreenAdvertIsCreatedAndLoadedAndItsFirstIntervalBegins) {
+  requestInterstitial();
+  EXPECT_EQ(ads.calls,
+            (std::vector<std::string>{"createInterstitial", "buildDefaultRequest", "interstitialLoad"}));
+  ASSERT_TRUE(ads.interstitial);
+  EXPECT_EQ(interstitial, ads.interstitial);
+  EXPECT_EQ(ads.interstitial->adUnitId, kFullScreenId);
+  EXPECT_EQ(routines.waitingCount(), 1u) << "the cycle's first interval is running";
 }
 
 TEST_F(AdvertsFixture, InterstitialRequestFailuresStartNoCycle) {
@@ -117,8 +95,8 @@ TEST_F(AdvertsFixture, InterstitialRequestFailuresStartNoCycle) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.failing);
     ads.failOn = {c.failing};
-    Access::requestInterstitial(gm);
-    EXPECT_EQ(Access::interstitial(gm) != nullptr, c.advertKept);
+    EXPECT_NO_THROW(requestInterstitial());
+    EXPECT_EQ(interstitial != nullptr, c.advertKept);
     EXPECT_EQ(routines.waitingCount(), 0u);
   }
   ads.failOn.clear();
@@ -128,7 +106,7 @@ TEST_F(AdvertsFixture, InterstitialRequestFailuresStartNoCycle) {
 }
 
 TEST_F(AdvertsFixture, AnAdvertLoadedByTheEndOfTheIntervalIsShownAtTheFirstCheck) {
-  Access::requestInterstitial(gm);
+  requestInterstitial();
   ads.interstitial->finishLoad();
   run(179.5);
   EXPECT_EQ(ads.interstitial->shows, 0);
@@ -148,7 +126,7 @@ TEST_F(AdvertsFixture, AnAdvertLoadedByTheEndOfTheIntervalIsShownAtTheFirstCheck
 }
 
 TEST_F(AdvertsFixture, WhenNoAdvertEverLoadsTheCyclePollsForEverWithoutNewLoads) {
-  Access::requestInterstitial(gm);
+  requestInterstitial();
   run(180);
   EXPECT_EQ(ads.interstitial->loadsStarted, 2);
   EXPECT_EQ(notLoadedLines(), 1);
@@ -172,8 +150,8 @@ TEST_F(AdvertsFixture, WhenNoAdvertEverLoadsTheCyclePollsForEverWithoutNewLoads)
 }
 
 TEST_F(AdvertsFixture, AnErrorInsideTheCycleEndsItAndTheBannerStays) {
-  Access::requestBanner(gm);
-  Access::requestInterstitial(gm);
+  requestBanner();
+  requestInterstitial();
   ads.failOn = {"isLoaded"};
   run(180);
   EXPECT_EQ(routines.waitingCount(), 0u);
@@ -182,6 +160,12 @@ TEST_F(AdvertsFixture, AnErrorInsideTheCycleEndsItAndTheBannerStays) {
   run(600);
   EXPECT_EQ(ads.interstitial->shows, 0) << "nothing restarts the cycle";
   EXPECT_TRUE(ads.banner->shown);
+}
+
+TEST_F(AdvertsFixture, ACycleWithoutAnAdvertEndsAtItsFirstStep) {
+  routines.start(ads::mostrarAds({nullptr, ads, routines, application}));
+  EXPECT_EQ(routines.waitingCount(), 0u);
+  EXPECT_TRUE(ads.calls.empty());
 }
 
 }  // namespace

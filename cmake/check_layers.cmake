@@ -1,0 +1,48 @@
+# Checks the quoted #includes of src/ and tests/ against the rules that cmake/layering.cmake wrote:
+#   cmake -DSOURCE_DIR=<repository> -DRULES=<build>/layer_rules.cmake -P cmake/check_layers.cmake
+# A file of src/X or tests/X may include a header of a folder in LAYER_X. A test file may also
+# include the helpers of its own test folder and of tests/support.
+cmake_minimum_required(VERSION 3.25)
+include(${RULES})
+
+file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp
+     ${SOURCE_DIR}/tests/*.h ${SOURCE_DIR}/tests/*.cpp)
+set(violations "")
+foreach(file IN LISTS files)
+  if(NOT file MATCHES "^(src|tests)/([^/]+)/")
+    continue()
+  endif()
+  set(root ${CMAKE_MATCH_1})
+  set(folder ${CMAKE_MATCH_2})
+  if(UNBUILT_${folder})
+    continue()
+  elseif(NOT DEFINED LAYER_${folder})
+    list(APPEND violations "${file}: no library of that name says what it may include")
+    continue()
+  endif()
+  get_filename_component(here ${SOURCE_DIR}/${file} DIRECTORY)
+  file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" path "${line}")
+    if(EXISTS ${here}/${path})
+      continue()  # beside the file itself
+    endif()
+    string(REGEX MATCH "^[^/]+" layer "${path}")
+    if(root STREQUAL "tests" AND EXISTS ${SOURCE_DIR}/tests/${path})
+      if(NOT (layer STREQUAL folder OR layer STREQUAL "support"))
+        list(APPEND violations "${file} includes \"${path}\", a helper of the tests of ${layer}")
+      endif()
+    elseif(NOT layer IN_LIST LAYER_${folder})
+      string(REPLACE ";" ", " allowed "${LAYER_${folder}}")
+      list(APPEND violations "${file} includes \"${path}\", but ${folder} may include only ${allowed}")
+    endif()
+  endforeach()
+endforeach()
+
+if(violations)
+  list(LENGTH violations count)
+  string(REPLACE ";" "\n  " listed "${violations}")
+  message(FATAL_ERROR "${count} include(s) across the layers:\n  ${listed}")
+endif()
+list(LENGTH files count)
+message(STATUS "layering: the includes of ${count} files keep to the library graph")
