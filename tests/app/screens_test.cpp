@@ -5,6 +5,7 @@
 
 #include "app/app_scene.h"
 #include "app/build_settings.h"
+#include "support/failure.h"
 
 namespace {
 
@@ -134,7 +135,8 @@ TEST(Screens, AnActionWhosePanelIsUnsetFailsAtThatStepAfterTheStepsBeforeIt) {
   AppScene app;
   app.gm.canvasEncounter = nullptr;
   Access::numEncuentros(app.gm) = 120;
-  EXPECT_THROW(app.gm.abrirEncounter(), std::logic_error);
+  EXPECT_EQ(support::failureOf<std::logic_error>([&] { app.gm.abrirEncounter(); }),
+            "the encounter form is not set in the scene");
   EXPECT_FALSE(app.gm.canvasInicio->activeSelf()) << "the start screen was hidden first";
   EXPECT_EQ(Access::numEncuentros(app.gm), 120) << "the count is reset only after both panels";
 
