@@ -19,7 +19,7 @@ constexpr const char* kFullScreenId = "test-full-screen";
 
 // The SDK and the services the adverts use, faked, with manual real and game clocks and their
 // routine runner; what the app would keep of the adverts is kept here.
-struct AdvertsFixture : ::testing::Test {
+struct Adverts {
   fakes::RecordingApplication application;
   engine::ManualClock realTime;
   engine::ManualClock gameTime;
@@ -48,6 +48,8 @@ struct AdvertsFixture : ::testing::Test {
     return std::count(lines.begin(), lines.end(), std::string(ads::kNotLoadedYet));
   }
 };
+
+struct AdvertsFixture : ::testing::Test, Adverts {};
 
 TEST_F(AdvertsFixture, TheBannerIsAStandardOneAtTheBottomShownWithoutWaitingForItsLoad) {
   requestBanner();
@@ -149,17 +151,23 @@ TEST_F(AdvertsFixture, WhenNoAdvertEverLoadsTheCyclePollsForEverWithoutNewLoads)
   EXPECT_EQ(notLoadedLines(), 22);
 }
 
-TEST_F(AdvertsFixture, AnErrorInsideTheCycleEndsItAndTheBannerStays) {
-  requestBanner();
-  requestInterstitial();
-  ads.failOn = {"isLoaded"};
-  run(180);
-  EXPECT_EQ(routines.waitingCount(), 0u);
-  ads.failOn.clear();
-  ads.interstitial->finishLoad();
-  run(600);
-  EXPECT_EQ(ads.interstitial->shows, 0) << "nothing restarts the cycle";
-  EXPECT_TRUE(ads.banner->shown);
+// Whichever call of the SDK fails inside the cycle, with an advert loaded and ready to show.
+TEST(AdvertCycle, AnErrorInsideTheCycleEndsItAndTheBannerStays) {
+  for (const char* failing : {"buildDefaultRequest", "interstitialLoad", "isLoaded", "interstitialShow"}) {
+    SCOPED_TRACE(failing);
+    Adverts a;
+    a.requestBanner();
+    a.requestInterstitial();
+    a.ads.interstitial->finishLoad();
+    a.ads.failOn = {failing};
+    a.run(180);
+    EXPECT_EQ(a.routines.waitingCount(), 0u);
+    a.ads.failOn.clear();
+    a.ads.interstitial->finishLoad();
+    a.run(600);
+    EXPECT_EQ(a.ads.interstitial->shows, 0) << "nothing restarts the cycle";
+    EXPECT_TRUE(a.ads.banner->shown);
+  }
 }
 
 TEST_F(AdvertsFixture, ACycleWithoutAnAdvertEndsAtItsFirstStep) {

@@ -24,6 +24,11 @@ struct Request : ::testing::Test {
     for (const engine::TextLabel* line : s.lines) texts.push_back(line->text);
     return texts;
   }
+  Texts cardNames() const {
+    Texts names;
+    for (engine::SceneObject* card : s.cards()) names.push_back(EncounterPanels::labelTexts(*card)[0]);
+    return names;
+  }
   std::int32_t& count() { return Access::numEncuentros(s.gm); }
   bool messageShown() const { return s.message.activeSelf(); }
   bool onForm() const { return s.form.activeSelf() && !s.results.activeSelf(); }
@@ -79,6 +84,37 @@ TEST_F(Request, TheLinesShowTheFormNumbersBudget) {
     s.gm.calcularEncuentros();
     EXPECT_EQ(lineTexts(), c.lines) << "party \"" << c.partySize << "\" level \"" << c.partyLevel << '"';
     EXPECT_EQ(count(), 0);
+  }
+}
+
+// One field empty at a time, the other two set, so that each default shows on its own: the
+// party size's and the level's through APL, the largest number's through the pattern drawn.
+TEST_F(Request, EachEmptyNumberFieldStandsForItsOwnDefault) {
+  const struct {
+    std::string partySize, partyLevel, maxEnemies;
+    Texts lines;
+    Texts cards;
+  } cases[] = {
+      {"", "5", "8", {"APL: 0", "CR: 0", "XP: 200", "Total XP:1080"}, {"CR1/3 A x8"}},  // a party of 0
+      {"4", "", "8", {"APL: 0", "CR: 0", "XP: 200", "Total XP:1080"}, {"CR1/3 A x8"}},  // level 0
+      {"4", "5", "", {"APL: 5", "CR: 5", "XP: 1600", "Total XP:1600"}, {"CR5 A"}},      // one enemy
+  };
+  // Pattern draws try {8} first, then each lower index in turn, so the pattern drawn is the last
+  // of the table that the largest number allows; creature draws take the first creature.
+  int nextPattern = 9;
+  s.random.fallback = [&nextPattern](int min, int maxExclusive) {
+    return maxExclusive == 10 ? nextPattern-- : min;
+  };
+  for (const auto& c : cases) {
+    nextPattern = 9;
+    s.fill(c.partySize, c.partyLevel, c.maxEnemies, 2);
+    s.gm.calcularEncuentros();
+    const std::string what =
+        "fields \"" + c.partySize + "\", \"" + c.partyLevel + "\", \"" + c.maxEnemies + '"';
+    EXPECT_EQ(lineTexts(), c.lines) << what;
+    EXPECT_EQ(cardNames(), c.cards) << what;
+    EXPECT_TRUE(onResults()) << what;
+    s.gm.cerrarEncuentros();
   }
 }
 
@@ -222,6 +258,15 @@ TEST_F(Request, GeneratingAgainWhenEveryAttemptFailsLeavesTheResultsEmptyUnderTh
   EXPECT_TRUE(messageShown());
   EXPECT_EQ(s.messageLabel->text, kNoCombinations);
   EXPECT_EQ(count(), 100) << "generating again does not reset the count";
+
+  // From 0 a reload that resets the count ends at 100 as well; only a second one tells.
+  s.gm.cerrarMensaje();
+  const std::size_t drawsBefore = s.random.draws.size();
+  s.gm.reloadEncounters();
+  EXPECT_EQ(s.random.draws.size() - drawsBefore, 1u) << "after the message, one attempt per request";
+  EXPECT_EQ(count(), 101);
+  EXPECT_TRUE(messageShown());
+  EXPECT_EQ(s.messageLabel->text, kNoCombinations);
 }
 
 TEST_F(Request, ClearingTheFormLeavesTheMessageBoxAndTheCountAndGeneratingAsksForADifficulty) {
