@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "ads/advert_timing.h"
 #include "ads/banner.h"
 #include "ads/interstitial.h"
 #include "engine/clock.h"
@@ -43,9 +42,10 @@ struct Adverts {
   }
 
   long count(const std::string& call) const { return std::count(ads.calls.begin(), ads.calls.end(), call); }
+  // The line as the log shows it, written out here so that a change to the text is seen.
   long notLoadedLines() const {
     const auto lines = application.logLines();
-    return std::count(lines.begin(), lines.end(), std::string(ads::kNotLoadedYet));
+    return std::count(lines.begin(), lines.end(), std::string("Todavia no"));
   }
 };
 
@@ -110,6 +110,9 @@ TEST_F(AdvertsFixture, InterstitialRequestFailuresStartNoCycle) {
 TEST_F(AdvertsFixture, AnAdvertLoadedByTheEndOfTheIntervalIsShownAtTheFirstCheck) {
   requestInterstitial();
   ads.interstitial->finishLoad();
+  gameTime.advance(600);
+  routines.tick();
+  EXPECT_EQ(ads.interstitial->loadsStarted, 1) << "the interval runs on real time, not game time";
   run(179.5);
   EXPECT_EQ(ads.interstitial->shows, 0);
   EXPECT_EQ(ads.interstitial->loadsStarted, 1);
@@ -135,20 +138,28 @@ TEST_F(AdvertsFixture, WhenNoAdvertEverLoadsTheCyclePollsForEverWithoutNewLoads)
   run(10);
   EXPECT_EQ(notLoadedLines(), 21) << "one line every 0.5 s of game time";
   EXPECT_EQ(ads.interstitial->loadsStarted, 2) << "no load is asked for after the second";
+  run(600);
+  EXPECT_EQ(notLoadedLines(), 21 + 1200);
+  EXPECT_EQ(ads.interstitial->loadsStarted, 2) << "nor later: the polling goes on without end";
 
   // Polling runs on game time, not real time.
   realTime.advance(100);
   routines.tick();
-  EXPECT_EQ(notLoadedLines(), 21);
+  EXPECT_EQ(notLoadedLines(), 1221);
   gameTime.advance(0.5);
   routines.tick();
-  EXPECT_EQ(notLoadedLines(), 22);
+  EXPECT_EQ(notLoadedLines(), 1222);
 
   // A late load is seen at the next check; the next interval begins at that show.
   ads.interstitial->finishLoad();
   run(0.5);
   EXPECT_EQ(ads.interstitial->shows, 1);
-  EXPECT_EQ(notLoadedLines(), 22);
+  EXPECT_EQ(notLoadedLines(), 1222);
+  ads.interstitial->finishLoad();
+  run(179.5);
+  EXPECT_EQ(ads.interstitial->shows, 1) << "two shows are at least 180 s of real time apart";
+  run(0.5);
+  EXPECT_EQ(ads.interstitial->shows, 2);
 }
 
 // Whichever call of the SDK fails inside the cycle, with an advert loaded and ready to show.

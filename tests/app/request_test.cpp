@@ -197,22 +197,31 @@ TEST_F(Request, AnAttemptThatFailsAtTheCardsLeavesItsCardBehind) {
   EXPECT_TRUE(onForm());
 }
 
+// Each case also shows where in the attempt it fails: the lines written before that point stay.
 TEST_F(Request, AFormOrScreenShortOfItsWidgetsFailsEveryAttempt) {
+  const Texts none{"-", "-", "-", "-"};
+  const Texts budget{"APL: 5", "CR: 5", "XP: 1600", "-"};
+  const Texts all{"APL: 5", "CR: 5", "XP: 1600", "Total XP:1600"};
   const struct {
     const char* what;
     std::function<void(RequestScene&)> breakScene;
+    Texts lines;
   } cases[] = {
-      {"two number fields", [](RequestScene& t) { t.scene.destroy(*t.scene.find("MaxEnemies")); }},
-      {"three result lines", [](RequestScene& t) { t.scene.destroy(*t.scene.find("TotalXP")); }},
+      {"two number fields", [](RequestScene& t) { t.scene.destroy(*t.scene.find("MaxEnemies")); }, none},
+      {"three result lines",
+       [](RequestScene& t) { t.scene.destroy(*t.scene.find("TotalXP")); },
+       {"APL: 5", "CR: 5", "XP: 1600"}},
       {"no drop-down",
        [](RequestScene& t) {
          for (const char* name :
               {"Difficulty", "Any Size", "Any Criature Type", "Any Environment", "Any Planet"})
            t.scene.destroy(*t.scene.find(name));
-       }},
-      {"no card template", [](RequestScene& t) { t.gm.enemigo = nullptr; }},
-      {"no container", [](RequestScene& t) { t.gm.contenedorEnemigos = nullptr; }},
-      {"no results screen", [](RequestScene& t) { t.gm.canvasResultadosEncuentros = nullptr; }},
+       },
+       none},
+      {"a filter index that names no option", [](RequestScene& t) { t.dropdowns[4]->value = 1; }, budget},
+      {"no card template", [](RequestScene& t) { t.gm.enemigo = nullptr; }, all},
+      {"no container", [](RequestScene& t) { t.gm.contenedorEnemigos = nullptr; }, all},
+      {"no results screen", [](RequestScene& t) { t.gm.canvasResultadosEncuentros = nullptr; }, none},
   };
   for (const auto& c : cases) {
     RequestScene t;
@@ -223,6 +232,10 @@ TEST_F(Request, AFormOrScreenShortOfItsWidgetsFailsEveryAttempt) {
     EXPECT_EQ(Access::numEncuentros(t.gm), 100) << c.what;
     EXPECT_EQ(t.messageLabel->text, kNoCombinations) << c.what;
     EXPECT_TRUE(t.form.activeSelf()) << c.what;
+    Texts lines;
+    for (const engine::TextLabel* line : engine::findAll<engine::TextLabel>(t.results))
+      lines.push_back(line->text);
+    EXPECT_EQ(lines, c.lines) << c.what;
   }
 }
 
@@ -240,10 +253,12 @@ TEST_F(Request, GeneratingAgainReplacesTheCards) {
   ASSERT_TRUE(onResults());
   s.random.fallback = {};
   s.random.push({0, 1});
+  s.gm.mostrarMensaje("still open");
   s.gm.reloadEncounters();
   ASSERT_EQ(s.cards().size(), 1u);
   EXPECT_EQ(EncounterPanels::labelTexts(*s.cards()[0])[0], "CR5 B");
   EXPECT_TRUE(onResults());
+  EXPECT_TRUE(messageShown()) << "a success changes only the form and the results screen";
 }
 
 TEST_F(Request, GeneratingAgainWhenEveryAttemptFailsLeavesTheResultsEmptyUnderTheMessage) {
@@ -267,9 +282,14 @@ TEST_F(Request, GeneratingAgainWhenEveryAttemptFailsLeavesTheResultsEmptyUnderTh
   EXPECT_EQ(count(), 101);
   EXPECT_TRUE(messageShown());
   EXPECT_EQ(s.messageLabel->text, kNoCombinations);
+  EXPECT_TRUE(onResults()) << "closing the message box left the results screen as it was";
 }
 
-TEST_F(Request, ClearingTheFormLeavesTheMessageBoxAndTheCountAndGeneratingAsksForADifficulty) {
+TEST_F(Request, ClearingTheFormLeavesTheMessageBoxCountLinesAndCardsAndGeneratingAsksForADifficulty) {
+  s.fill("4", "5", "1", 2);
+  drawFirstOfEverything();
+  s.gm.calcularEncuentros();
+  ASSERT_EQ(s.cards().size(), 1u);
   s.fill("4", "5", "3", 4);
   s.gm.mostrarMensaje("open");
   count() = 120;
@@ -279,6 +299,9 @@ TEST_F(Request, ClearingTheFormLeavesTheMessageBoxAndTheCountAndGeneratingAsksFo
   for (const auto* dropdown : s.dropdowns) EXPECT_EQ(dropdown->value, 0);
   EXPECT_TRUE(messageShown());
   EXPECT_EQ(count(), 120);
+  EXPECT_EQ(lineTexts(), (Texts{"APL: 5", "CR: 5", "XP: 1600", "Total XP:1600"})) << "the lines stay";
+  EXPECT_EQ(cardNames(), Texts{"CR5 A"}) << "the cards stay";
+  EXPECT_TRUE(onResults());
 
   s.gm.cerrarMensaje();
   s.gm.calcularEncuentros();
@@ -290,9 +313,11 @@ TEST_F(Request, GoingBackToTheFormRemovesTheCardsAndKeepsTheResultList) {
   drawFirstOfEverything();
   s.gm.calcularEncuentros();
   ASSERT_EQ(s.cards().size(), 1u);
+  count() = 120;  // as a failed reload on the results screen leaves it
   s.gm.cerrarEncuentros();
   EXPECT_TRUE(s.cards().empty());
   EXPECT_TRUE(onForm());
+  EXPECT_EQ(count(), 120);
   EXPECT_EQ(Access::resultados(s.gm).size(), 1u);
   EXPECT_EQ(lineTexts(), (Texts{"APL: 5", "CR: 5", "XP: 1600", "Total XP:1600"})) << "the lines stay";
 }
