@@ -123,6 +123,7 @@ TEST(Screens, EachActionSetsOnlyItsPanelsAndLeavesTheFormAlone) {
     const FormContents filled = contentsOf(app);
     show(app.gm, c.before);
     Access::numEncuentros(app.gm) = 120;
+    const std::vector<std::string> advertCalls = app.ads.calls;
 
     std::string name;
     for (const auto& a : c.actions) {
@@ -134,6 +135,8 @@ TEST(Screens, EachActionSetsOnlyItsPanelsAndLeavesTheFormAlone) {
     EXPECT_EQ(Access::numEncuentros(app.gm), c.countAfter) << name;
     EXPECT_EQ(app.application.calls, c.serviceCalls) << name;
     EXPECT_TRUE(contentsOf(app) == filled) << name << "changed the form";
+    EXPECT_EQ(app.ads.calls, advertCalls)
+        << name << "touched the adverts: the banner stays as start-up left it";
   }
 }
 
