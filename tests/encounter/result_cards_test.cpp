@@ -86,6 +86,7 @@ TEST_F(ResultCards, LabelsAfterTheFirstAppendToTheTemplateText) {
   for (engine::TextLabel* label : labels) label->text.clear();
   s.cardTemplate.createChild("Extra").add<engine::TextLabel>({"kept"});
   build({drone});
+  ASSERT_EQ(s.cards().size(), 1u);
   EXPECT_EQ(EncounterScene::labelTexts(*s.cards()[0]),
             (Texts{"Drone", "1/2", "small", "\nconstruct", "\nDS - 3 53", "kept"}));
 }
