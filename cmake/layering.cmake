@@ -46,6 +46,11 @@ endforeach()
 # Test helpers serve every test program; what a program may use of them is held by its links.
 eb_reachable_folders(eb_app allowed)
 string(APPEND rules "set(LAYER_support \"${allowed}\")\n")
+# The exerciser's tests may use the exerciser and everything it links.
+if(TARGET eb_exerciser)
+  eb_reachable_folders(eb_exerciser allowed)
+  string(APPEND rules "set(LAYER_exerciser \"exerciser;${allowed}\")\n")
+endif()
 file(WRITE ${eb_layer_rules} "${rules}")
 
 add_test(NAME layering COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DRULES=${eb_layer_rules} -P

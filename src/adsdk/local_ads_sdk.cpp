@@ -34,13 +34,13 @@ class LocalAdsSdk::Banner final : public BannerView {
  public:
   Banner(engine::RoutineRunner& runner, Options options, std::shared_ptr<State> state)
       : runner_(runner), options_(options), state_(std::move(state)) {}
-  void loadAd(const AdRequest&) override { runner_.start(finishLoad(state_, options_)); }
+  void loadAd(const AdRequest&) override { runner_.start(finishLoad(state_, options_.nextLoad())); }
   void show() override { state_->bannerShown = true; }
 
  private:
-  static engine::Routine finishLoad(std::shared_ptr<State> state, Options options) {
-    co_await engine::waitRealSeconds(options.loadDelaySeconds);
-    if (options.loadsFail) co_return;
+  static engine::Routine finishLoad(std::shared_ptr<State> state, Load load) {
+    co_await engine::waitRealSeconds(load.delaySeconds);
+    if (load.fails) co_return;
     state->bannerText = state->takeAdvert();
     state->bannerLoaded = true;
   }
@@ -55,7 +55,7 @@ class LocalAdsSdk::Interstitial final : public InterstitialAd {
   Interstitial(engine::RoutineRunner& runner, Options options, std::shared_ptr<State> state)
       : runner_(runner), options_(options), state_(std::move(state)), slot_(std::make_shared<Slot>()) {}
 
-  void loadAd(const AdRequest&) override { runner_.start(finishLoad(state_, slot_, options_)); }
+  void loadAd(const AdRequest&) override { runner_.start(finishLoad(state_, slot_, options_.nextLoad())); }
   bool isLoaded() const override { return slot_->loaded.load(); }
   void show() override {
     if (!slot_->loaded.exchange(false)) throw std::logic_error("no full-screen advert is loaded");
@@ -69,10 +69,9 @@ class LocalAdsSdk::Interstitial final : public InterstitialAd {
     std::string advert;
   };
 
-  static engine::Routine finishLoad(std::shared_ptr<State> state, std::shared_ptr<Slot> slot,
-                                    Options options) {
-    co_await engine::waitRealSeconds(options.loadDelaySeconds);
-    if (options.loadsFail) co_return;
+  static engine::Routine finishLoad(std::shared_ptr<State> state, std::shared_ptr<Slot> slot, Load load) {
+    co_await engine::waitRealSeconds(load.delaySeconds);
+    if (load.fails) co_return;
     slot->advert = state->takeAdvert();
     slot->loaded.store(true);
   }

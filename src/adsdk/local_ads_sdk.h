@@ -2,6 +2,7 @@
 // network. Loads finish on the main loop after a short delay; a shown full-screen advert stays
 // on screen until the user closes it.
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,11 +14,24 @@ namespace adsdk {
 
 class LocalAdsSdk final : public AdsSdk {
  public:
+  // How one load goes: the real-time seconds it takes, and whether it then ends without an advert.
+  struct Load {
+    float delaySeconds = 1.5f;
+    bool fails = false;
+  };
+
   struct Options {
     // Real-time seconds a load takes before its advert is ready.
     float loadDelaySeconds = 1.5f;
     // When set, every load ends without an advert (as with no network).
     bool loadsFail = false;
+    // When set, asked once for every load, banner and full-screen alike, in the order the loads
+    // are asked for; its answer stands in for the two settings above. Tests inject varied delays
+    // and failures with it.
+    std::function<Load()> planLoad = {};
+
+    // The load asked for now.
+    Load nextLoad() const { return planLoad ? planLoad() : Load{loadDelaySeconds, loadsFail}; }
   };
 
   LocalAdsSdk(engine::RoutineRunner& runner, Options options);

@@ -1,7 +1,8 @@
 #include "encounter/request.h"
 
+#include <limits>
+
 #include "encounter/scene_contract.h"
-#include "encounter/wrapping.h"
 #include "engine/scene_lookup.h"
 
 namespace encounter {
@@ -15,7 +16,9 @@ void retryAttempts(std::int32_t& numEncuentros, const std::function<void()>& att
     } catch (...) {
       // Every failure of an attempt, of whatever kind, is retried.
     }
-    numEncuentros = wrappingAdd(numEncuentros, 1);
+    // Held at the top of its range: wrapping back below 100 would make the next request try some
+    // two billion attempts inside one press.
+    if (numEncuentros < std::numeric_limits<std::int32_t>::max()) ++numEncuentros;
     if (numEncuentros > kLastAttemptCount) {
       mostrarMensaje(kNoPossibleCombinations);
       return;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -69,6 +70,28 @@ TEST_F(LocalSdk, FailingLoadsNeverSetTheFlagAndUnitIdsAreRequired) {
   EXPECT_THROW(sdk.createInterstitial(""), std::invalid_argument);
   EXPECT_THROW(sdk.createBanner("", adsdk::AdSize::banner(), adsdk::AdPosition::bottom),
                std::invalid_argument);
+}
+
+TEST_F(LocalSdk, APlanDecidesEachLoadInTurnBannerAndFullScreenAlike) {
+  std::vector<adsdk::LocalAdsSdk::Load> plan = {{3.0f, false}, {1.0f, true}, {5.0f, false}};
+  int asked = 0;
+  adsdk::LocalAdsSdk sdk(runner, {.planLoad = [&] { return plan.at(static_cast<std::size_t>(asked++)); }});
+  auto banner = sdk.createBanner("unit", adsdk::AdSize::banner(), adsdk::AdPosition::bottom);
+  auto advert = sdk.createInterstitial("unit");
+  banner->loadAd(sdk.buildDefaultRequest());  // 3 s
+  banner->show();
+  advert->loadAd(sdk.buildDefaultRequest());  // fails after 1 s
+  EXPECT_EQ(asked, 2) << "a load is planned when it is asked for";
+  wait(2.0);
+  EXPECT_FALSE(advert->isLoaded());
+  EXPECT_FALSE(sdk.visibleBanner());
+  wait(1.0);
+  EXPECT_TRUE(sdk.visibleBanner()) << "the banner's own delay";
+  advert->loadAd(sdk.buildDefaultRequest());  // 5 s
+  wait(4.0);
+  EXPECT_FALSE(advert->isLoaded());
+  wait(1.0);
+  EXPECT_TRUE(advert->isLoaded());
 }
 
 }  // namespace

@@ -159,6 +159,25 @@ TEST_F(Request, NoSourceMakesAHundredAttemptsThenOneMorePerRequestUntilTheCountI
   EXPECT_EQ(count(), 100);
 }
 
+TEST_F(Request, TheCountHoldsAtTheTopOfItsRangeInsteadOfWrappingBack) {
+  s.onlySources({});  // every attempt fails at its first creature
+  s.fill("4", "5", "1", 2);
+  // A count wrapped back below 100 would start a run of some two billion attempts: the second
+  // attempt's draw ends it by taking the difficulty away, so that it stops at once.
+  s.random.fallback = [this](int min, int) {
+    if (s.random.draws.size() > 1) s.dropdowns[0]->value = 0;
+    return min;
+  };
+  for (const std::int32_t before : {2147483646, 2147483647}) {
+    count() = before;
+    s.gm.calcularEncuentros();
+    EXPECT_EQ(count(), 2147483647) << "from " << before;
+    EXPECT_EQ(s.messageLabel->text, kNoCombinations) << "from " << before;
+    s.gm.cerrarMensaje();
+  }
+  EXPECT_EQ(s.random.draws.size(), 2u) << "one attempt per request";
+}
+
 TEST_F(Request, MaxEnemiesBelowOneFitsNoPatternSoEveryAttemptFailsWithoutDrawing) {
   for (const char* maxEnemies : {"0", "-3", "-2147483648"}) {
     count() = 0;

@@ -1,0 +1,83 @@
+// The app under the rules, one event at a time: the real app (AppWorld), what it must show
+// (ExpectedApp) and, after every event, every rule of invariants.h. The exerciser, its tests and
+// the whole-request fuzz target all drive the app through this:
+//
+//   exerciser::Session session(seed);              // the app has started; start-up is checked
+//   session.send(exerciser::Press{0});             // "Build an encounter" on the start screen
+//   session.send(exerciser::Type{0, "4"});         // the party size
+//   session.send(exerciser::Choose{0, 3});         // a difficulty
+//   auto broken = session.send(exerciser::Press{0});  // generate
+//   // broken: one line per rule the app broke, each beginning with the rule's name
+//
+// Events name controls by their place on the screen as it stands (event.h), so every sequence of
+// events is something a person could do. Quit ends the app as the platform would; the next event
+// finds it started afresh.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "exerciser/app_world.h"
+#include "exerciser/event.h"
+#include "exerciser/expected_app.h"
+#include "exerciser/expected_request.h"
+
+namespace exerciser {
+
+class Session {
+ public:
+  explicit Session(std::uint64_t seed);
+
+  // Sends one event and checks every rule; returns the broken ones (empty when all hold). An
+  // event the screen does not allow (a press with no button on top, a close with no advert
+  // shown) changes nothing, and the rules are checked all the same.
+  std::vector<std::string> send(const Event& event);
+
+  // What a person can reach on the screen as it stands.
+  struct Screen {
+    bool advertOnScreen = false;
+    std::optional<Panel> top;          // the panel on top
+    std::vector<std::string> buttons;  // the names of its buttons, in scene order
+    std::size_t fields = 0;
+    std::vector<std::size_t> options;  // how many options each of its drop-downs lists
+    std::vector<int> selected;         // the option each of them shows
+    std::size_t toggles = 0;
+    std::int32_t count = 0;  // the count of failed attempts, as the app must hold it
+  };
+  Screen screen();
+
+  // What the events have come to so far, for a run's report.
+  struct Tally {
+    std::uint64_t events = 0;
+    std::uint64_t requests = 0;
+    std::uint64_t successes = 0;
+    std::uint64_t noPossibleCombinations = 0;
+    std::uint64_t selectADifficulty = 0;
+    std::uint64_t attempts = 0;
+    std::uint64_t advertsShown = 0;
+    std::uint64_t notLoadedYet = 0;
+  };
+  const Tally& tally() const { return tally_; }
+
+  // The rules start-up broke, the last time the app started.
+  const std::vector<std::string>& startUp() const { return startUp_; }
+  // How many times the app has started.
+  int starts() const { return starts_; }
+  AppWorld& world() { return *world_; }
+  const ExpectedApp& expected() const { return expected_; }
+
+ private:
+  void startApp();
+
+  const std::uint64_t seed_;
+  int starts_ = 0;
+  std::unique_ptr<AppWorld> world_;
+  ExpectedApp expected_;
+  std::vector<std::string> startUp_;
+  bool succeeded_ = false;  // the event ended in a successful request
+  Tally tally_;
+};
+
+}  // namespace exerciser
