@@ -46,7 +46,7 @@ void RoutineRunner::step(Routine routine) {
   waiting_.push_back({std::move(routine), wait.base, clock(wait.base).now() + wait.seconds});
 }
 
-void RoutineRunner::tick() {
+std::size_t RoutineRunner::tick() {
   // Take the due routines out first: a step may start new routines, which join waiting_.
   std::vector<Waiting> due;
   for (auto it = waiting_.begin(); it != waiting_.end();) {
@@ -58,6 +58,15 @@ void RoutineRunner::tick() {
     }
   }
   for (auto& entry : due) step(std::move(entry.routine));
+  return due.size();
+}
+
+std::optional<double> RoutineRunner::nextDue(TimeBase base) const {
+  std::optional<double> first;
+  for (const Waiting& entry : waiting_) {
+    if (entry.base == base && (!first || entry.deadline < *first)) first = entry.deadline;
+  }
+  return first;
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -69,10 +70,14 @@ class RoutineRunner {
 
   // Runs the routine's first step now; it is kept while it waits.
   void start(Routine routine);
-  // Resumes, once each, the routines whose wait has passed on their clock.
-  void tick();
+  // Resumes, once each, the routines whose wait has passed on their clock, and returns how many
+  // it resumed.
+  std::size_t tick();
   // Routines started and not yet ended.
   std::size_t waitingCount() const { return waiting_.size(); }
+  // The time on `base`'s clock at which the first routine waiting on that clock comes due; none
+  // while no routine waits on it. A main loop that sleeps between frames wakes by this.
+  std::optional<double> nextDue(TimeBase base) const;
 
  private:
   struct Waiting {

@@ -102,4 +102,33 @@ TEST(Routines, ARoutineCanStartTheNextOneFromItsStep) {
   EXPECT_EQ(r.runner.waitingCount(), 0u);
 }
 
+// A main loop that sleeps between frames wakes when the first wait on either clock ends.
+TEST(Routines, NextDueIsTheEarliestDeadlineOnEachClockAndTickCountsWhatItResumed) {
+  Runner r;
+  EXPECT_EQ(r.runner.nextDue(engine::TimeBase::realTime), std::nullopt);
+  EXPECT_EQ(r.runner.nextDue(engine::TimeBase::gameTime), std::nullopt);
+
+  r.real.advance(10.0);
+  r.game.advance(3.0);
+  std::vector<std::string> steps;
+  r.runner.start(recordSteps(steps));  // real 10 + 2
+  int chained = 0;
+  r.runner.start(chain(r.runner, chained, 0));  // real 10 + 1
+  int ticks = 0;
+  r.runner.start(ticking(ticks));  // game 3 + 1
+  EXPECT_EQ(r.runner.nextDue(engine::TimeBase::realTime), 11.0);
+  EXPECT_EQ(r.runner.nextDue(engine::TimeBase::gameTime), 4.0);
+
+  EXPECT_EQ(r.runner.tick(), 0u) << "nothing is due yet";
+  r.real.advance(1.0);
+  EXPECT_EQ(r.runner.tick(), 1u) << "the one-second wait ended";
+  EXPECT_EQ(r.runner.nextDue(engine::TimeBase::realTime), 12.0);
+  r.real.advance(1.0);
+  r.game.advance(1.0);
+  EXPECT_EQ(r.runner.tick(), 2u);
+  // recordSteps now waits half a second of game time, after the ticking routine's next second.
+  EXPECT_EQ(r.runner.nextDue(engine::TimeBase::realTime), std::nullopt);
+  EXPECT_EQ(r.runner.nextDue(engine::TimeBase::gameTime), 4.5);
+}
+
 }  // namespace
