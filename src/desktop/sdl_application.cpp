@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
-#include <iostream>
+#include <cstdlib>
 #include <string>
+
+#include "desktop/command_path.h"
 
 namespace desktop {
 
@@ -18,10 +20,15 @@ void SdlApplication::setSleepTimeout(int seconds) {
 void SdlApplication::openUrl(std::string_view address) {
   const std::string text(address);
   // The app gets no answer; a failure is only worth a line for whoever started it.
-  if (SDL_OpenURL(text.c_str()) != 0)
-    std::cerr << "could not open " << text << ": " << SDL_GetError() << '\n';
+  // Unset, PATH means what the C library searches then.
+  const char* path = std::getenv("PATH");
+  if (!commandOnPath("xdg-open", path != nullptr ? path : "/bin:/usr/bin")) {
+    log("could not open " + text + ": no xdg-open on PATH to open it with (it comes with xdg-utils)");
+    return;
+  }
+  if (SDL_OpenURL(text.c_str()) != 0) log("could not open " + text + ": " + SDL_GetError());
 }
 
-void SdlApplication::log(std::string_view line) { std::cerr << line << '\n'; }
+void SdlApplication::log(std::string_view line) { log_ << line << std::endl; }
 
 }  // namespace desktop

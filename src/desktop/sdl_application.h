@@ -2,6 +2,8 @@
 // time-out holds off the screen saver, addresses open with the system's handler, quitting ends
 // the main loop, and log lines go to standard error.
 #pragma once
+#include <iostream>
+#include <ostream>
 #include <string_view>
 
 #include "engine/application.h"
@@ -13,10 +15,13 @@ class SdlApplication final : public engine::Application {
   // What the loop runs at before the app asks for a rate, or when it asks for none.
   static constexpr int kDefaultFrameRate = 60;
 
+  explicit SdlApplication(std::ostream& log = std::cerr) : log_(log) {}
+
   void setTargetFrameRate(int framesPerSecond) override { targetFrameRate_ = framesPerSecond; }
   // Never dims or locks while the app runs; any other value leaves it to the system's setting.
   void setSleepTimeout(int seconds) override;
-  // SDL hands the address to the desktop's handler (xdg-open) without a shell.
+  // SDL hands the address to the desktop's handler (xdg-open) without a shell. SDL cannot tell
+  // when no handler is installed, so that is looked for first, and said in one log line.
   void openUrl(std::string_view address) override;
   void quit() override { quitRequested_ = true; }
   void log(std::string_view line) override;
@@ -25,6 +30,7 @@ class SdlApplication final : public engine::Application {
   bool quitRequested() const { return quitRequested_; }
 
  private:
+  std::ostream& log_;
   int targetFrameRate_ = 0;
   bool quitRequested_ = false;
 };
