@@ -77,7 +77,7 @@ class ResultsScreen {
 void BM_BuildResultsFrame(benchmark::State& state) {
   ResultsScreen screen;
   if (screen.cards() != 4) state.SkipWithError("no request gave four cards");
-  for (auto _ : state) benchmark::DoNotOptimize(screen.frontEnd().buildFrame({}));
+  for (auto _ : state) benchmark::DoNotOptimize(screen.frontEnd().buildFrame());
   state.counters["cards"] = static_cast<double>(screen.cards());
 }
 BENCHMARK(BM_BuildResultsFrame)->Unit(benchmark::kMicrosecond);
@@ -86,7 +86,7 @@ void BM_RenderResultsFrame(benchmark::State& state) {
   ResultsScreen screen;
   if (screen.cards() != 4) state.SkipWithError("no request gave four cards");
   for (auto _ : state) {
-    benchmark::DoNotOptimize(screen.frontEnd().buildFrame({}));
+    benchmark::DoNotOptimize(screen.frontEnd().buildFrame());
     screen.frontEnd().renderFrame();
   }
   state.counters["cards"] = static_cast<double>(screen.cards());

@@ -1,19 +1,19 @@
 #include "desktop/advert_view.h"
 
 #include <imgui.h>
-#include <imgui_internal.h>
 
 #include <algorithm>
 
 namespace desktop {
 namespace {
 
-constexpr ImGuiWindowFlags kFixedWindow = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                                          ImGuiWindowFlags_NoSavedSettings |
-                                          ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoNav;
+constexpr ImGuiWindowFlags kFixedWindow =
+    ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings;
+constexpr const char* kFullScreenId = "##fullScreenAdvert";
 constexpr float kStripMargin = 6.0f;
 // The SDK's standard banner, 320 by 50 of its units, drawn one point per unit.
 constexpr float kBannerHeight = 50.0f;
+constexpr float kCloseWidth = 96.0f;
 
 void centredWrappedText(const char* text, float width) {
   const float textWidth = std::min(ImGui::CalcTextSize(text).x, width);
@@ -33,8 +33,7 @@ void AdvertView::drawBanner(const adsdk::LocalAdsSdk& ads, const ScreenRect& str
   ImGui::SetNextWindowSize({strip.width, strip.height});
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0.0f, 0.0f});
   ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4{0.06f, 0.07f, 0.09f, 1.0f});
-  ImGui::Begin("##bannerStrip", nullptr, kFixedWindow);
-  stripWindow_ = ImGui::GetCurrentWindow();
+  ImGui::Begin("##bannerStrip", nullptr, kFixedWindow | ImGuiWindowFlags_NoBringToFrontOnFocus);
   if (const auto banner = ads.visibleBanner()) {
     const float width = std::min(static_cast<float>(banner->size.width), strip.width - 2.0f * kStripMargin);
     const float height =
@@ -63,36 +62,69 @@ void AdvertView::drawBanner(const adsdk::LocalAdsSdk& ads, const ScreenRect& str
   ImGui::PopStyleVar();
 }
 
-void AdvertView::drawFullScreenAdvert(adsdk::LocalAdsSdk& ads, const ScreenRect& window, Actions& pressed) {
+void AdvertView::drawFullScreenAdvert(adsdk::LocalAdsSdk& ads, const ScreenRect& window,
+                                      const KeyPresses& keys, Actions& pressed) {
   closeRect_.reset();
-  fullScreenWindow_ = nullptr;
   const auto advert = ads.visibleFullScreenAdvert();
-  if (!advert) return;
+  fullScreenChanged_ = advert.has_value() != fullScreenShown_;
+  fullScreenShown_ = advert.has_value();
+  if (!advert) {
+    // Closed since the last frame: ImGui's modal goes too, begun once more unseen to close it.
+    ringShown_ = false;
+    if (ImGui::IsPopupOpen(kFullScreenId)) {
+      ImGui::SetNextWindowSize({1.0f, 1.0f});
+      if (ImGui::BeginPopupModal(kFullScreenId, nullptr,
+                                 kFixedWindow | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoInputs)) {
+        ImGui::CloseCurrentPopup();
+        ImGui::EndPopup();
+      }
+    }
+    return;
+  }
 
   ImGui::SetNextWindowPos({window.x, window.y});
   ImGui::SetNextWindowSize({window.width, window.height});
-  ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4{0.13f, 0.20f, 0.33f, 1.0f});
-  ImGui::Begin("##fullScreenAdvert", nullptr, kFixedWindow);
-  fullScreenWindow_ = ImGui::GetCurrentWindow();
-  // Whatever had the keyboard under the advert loses it.
-  if (ImGui::IsWindowAppearing()) ImGui::SetWindowFocus();
+  ImGui::PushStyleVar(ImGuiStyleVar_PopupRounding, 0.0f);
+  ImGui::PushStyleVar(ImGuiStyleVar_PopupBorderSize, 0.0f);
+  ImGui::PushStyleColor(ImGuiCol_PopupBg, ImVec4{0.13f, 0.20f, 0.33f, 1.0f});
+  if (!ImGui::IsPopupOpen(kFullScreenId)) ImGui::OpenPopup(kFullScreenId);
+  const bool open = ImGui::BeginPopupModal(kFullScreenId, nullptr, kFixedWindow);
+  ImGui::PopStyleColor();
+  ImGui::PopStyleVar(2);
+  if (!open) return;
 
-  const float closeWidth = 96.0f;
-  ImGui::SetCursorPosX(ImGui::GetWindowContentRegionMax().x - closeWidth);
-  if (ImGui::Button("Close", {closeWidth, 0.0f})) pressed.push_back([&ads] { ads.closeFullScreenAdvert(); });
+  // The close control is its only control: Tab shows it focused, the keys that press or close
+  // anything close the advert.
+  if (keys.next || keys.previous) ringShown_ = true;
+  ImGui::SetCursorPosX(ImGui::GetWindowContentRegionMax().x - kCloseWidth);
+  const bool clicked = ImGui::Button("Close", {kCloseWidth, 0.0f});
   const ImVec2 min = ImGui::GetItemRectMin();
   const ImVec2 max = ImGui::GetItemRectMax();
   closeRect_ = ScreenRect{min.x, min.y, max.x - min.x, max.y - min.y};
+  if (ringShown_) {
+    ImGui::GetWindowDrawList()->AddRect({min.x - 3.0f, min.y - 3.0f}, {max.x + 3.0f, max.y + 3.0f},
+                                        ImGui::GetColorU32(ImGuiCol_NavHighlight),
+                                        ImGui::GetStyle().FrameRounding, 0, 2.0f);
+  }
 
+  // The advert's text scrolls under the close control when the window is too short for it.
+  ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4{0.0f, 0.0f, 0.0f, 0.0f});
+  ImGui::BeginChild("##body");
+  ImGui::PopStyleColor();
   const float contentWidth = ImGui::GetContentRegionAvail().x;
-  ImGui::SetCursorPosY(window.height * 0.38f);
+  ImGui::SetCursorPosY(std::max(ImGui::GetCursorPosY(), ImGui::GetContentRegionAvail().y * 0.36f));
   centredWrappedText("Advertisement", contentWidth);
   ImGui::Spacing();
   ImGui::SetWindowFontScale(1.3f);
   centredWrappedText(advert->c_str(), contentWidth);
   ImGui::SetWindowFontScale(1.0f);
-  ImGui::End();
-  ImGui::PopStyleColor();
+  ImGui::EndChild();
+
+  if (clicked || keys.enter || keys.space || keys.escape) {
+    pressed.push_back([&ads] { ads.closeFullScreenAdvert(); });
+    ImGui::CloseCurrentPopup();
+  }
+  ImGui::EndPopup();
 }
 
 }  // namespace desktop

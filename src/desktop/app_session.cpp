@@ -11,6 +11,7 @@ namespace desktop {
 AppSession::AppSession(engine::Application& application, engine::Random& random,
                        const engine::Clock& realTime, adsdk::LocalAdsSdk::Options adOptions)
     : application_(application),
+      realTime_(realTime),
       runner_(realTime, gameClock_, [&application](std::string_view line) { application.log(line); }),
       ads_(runner_, adOptions),
       game_(scene_, application, random, runner_, ads_) {
@@ -25,9 +26,20 @@ void AppSession::start() {
   }
 }
 
-void AppSession::advance(double frameSeconds) {
+std::size_t AppSession::advance(double frameSeconds) {
   gameClock_.advance(std::clamp(frameSeconds, 0.0, kMaxGameStep));
-  runner_.tick();
+  return runner_.tick();
+}
+
+std::optional<double> AppSession::secondsUntilRoutineDue() const {
+  std::optional<double> seconds;
+  if (const auto due = runner_.nextDue(engine::TimeBase::realTime)) seconds = *due - realTime_.now();
+  if (const auto due = runner_.nextDue(engine::TimeBase::gameTime)) {
+    const double step = std::min(*due - gameClock_.now(), kMaxGameStep);
+    seconds = seconds ? std::min(*seconds, step) : step;
+  }
+  if (seconds) seconds = std::max(0.0, *seconds);
+  return seconds;
 }
 
 void AppSession::run(const Actions& actions) {

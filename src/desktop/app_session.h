@@ -2,6 +2,9 @@
 // runner, the advertising SDK and the one GameManager, made in that order. Every front end (the
 // window, the headless one) runs the app through this.
 #pragma once
+#include <cstddef>
+#include <optional>
+
 #include "adsdk/local_ads_sdk.h"
 #include "app/game_manager.h"
 #include "desktop/action.h"
@@ -25,9 +28,15 @@ class AppSession {
   // with what the earlier steps did, as the engine does with any error the app lets out.
   void start();
 
-  // One frame's time: game time moves on by `frameSeconds` (a long stall counts as a short
-  // step, as engines do), then the routines whose wait is over resume.
-  void advance(double frameSeconds);
+  // One step of the main loop: game time moves on by `frameSeconds` (a long stall counts as a
+  // short step, as engines do), then the routines whose wait is over resume. Returns how many
+  // resumed: what they did may change what the window shows.
+  std::size_t advance(double frameSeconds);
+
+  // Real-time seconds until the main loop must step again for a routine: the first real-time wait
+  // to end, or, while a routine waits on game time, no more than one game step (game time only
+  // moves as the loop steps). None while no routine waits.
+  std::optional<double> secondsUntilRoutineDue() const;
 
   // Runs the pressed buttons' actions in order. An action that fails is logged and the next
   // still runs.
@@ -44,6 +53,7 @@ class AppSession {
   void logFailure(const char* where);
 
   engine::Application& application_;
+  const engine::Clock& realTime_;
   engine::Scene scene_;
   engine::ManualClock gameClock_;
   engine::RoutineRunner runner_;

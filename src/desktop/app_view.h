@@ -13,8 +13,16 @@ class AppView {
  public:
   // Builds one frame's draw lists, from ImGui::NewFrame to ImGui::Render, and returns the
   // actions of what was pressed, not yet run. ImGui's display size, time step and input must be
-  // set, and the back ends' NewFrame called, before.
-  Actions build(engine::Scene& scene, adsdk::LocalAdsSdk& ads);
+  // set, and the renderer back end's NewFrame called, before. `pressHeld`: a press was kept back
+  // for the next frame because it lands outside the open list (pressClosesList).
+  Actions build(engine::Scene& scene, adsdk::LocalAdsSdk& ads, bool pressHeld = false);
+
+  // Whether a press at (x, y) must wait a frame for the open list to close.
+  bool pressClosesList(float x, float y) const { return scene_.pressClosesList(x, y); }
+  // Whether the last frame opened or closed a panel over another, a list or a full-screen advert.
+  bool layersChanged() const { return scene_.layersChanged() || adverts_.fullScreenChanged(); }
+  // Whether the next frame must take no input.
+  bool holdsInputNextFrame() const { return scene_.holdsInputNextFrame(); }
 
   const SceneView& sceneView() const { return scene_; }
   const AdvertView& advertView() const { return adverts_; }

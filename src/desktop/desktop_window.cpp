@@ -1,22 +1,21 @@
 #include "desktop/desktop_window.h"
 
 #include <SDL.h>
-#include <backends/imgui_impl_sdl.h>
-#include <imgui.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cmath>
 #include <exception>
 #include <iostream>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "desktop/app_session.h"
-#include "desktop/app_view.h"
-#include "desktop/renderer_backend.h"
+#include "desktop/front_end.h"
 #include "desktop/sdl_application.h"
-#include "desktop/ui_context.h"
+#include "desktop/sdl_input.h"
+#include "desktop/sdl_platform.h"
+#include "desktop/video_start.h"
+#include "desktop/window_placement.h"
 #include "engine/clock.h"
 #include "engine/random.h"
 
@@ -33,35 +32,63 @@ struct RendererDeleter {
   void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
 };
 
-// ImGui's SDL platform back end, for as long as the window lives.
-struct PlatformBackend {
-  explicit PlatformBackend(SDL_Window* window) { ImGui_ImplSDL2_InitForSDLRenderer(window); }
-  ~PlatformBackend() { ImGui_ImplSDL2_Shutdown(); }
-  PlatformBackend(const PlatformBackend&) = delete;
-  PlatformBackend& operator=(const PlatformBackend&) = delete;
-};
-
-// Framebuffer pixels per window point: above 1 on a high-DPI screen.
-float pixelScale(SDL_Window* window, SDL_Renderer* renderer) {
-  int points = 0;
-  int pixels = 0;
-  SDL_GetWindowSize(window, &points, nullptr);
-  SDL_GetRendererOutputSize(renderer, &pixels, nullptr);
-  return points > 0 && pixels > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.0f;
-}
-
 void reportNoWindow(const std::string& why) {
   std::cerr << "encounter-builder: no display to show the app on (" << why << ").\n"
             << "Start it from a graphical desktop session.\n";
 }
 
-// Without a display SDL falls back to drivers that draw where nobody sees. One of those is only
-// used when it is asked for by name (SDL_VIDEODRIVER), as for a smoke run.
-bool unseenWithoutAsking(const char* driver) {
-  const std::string name = driver != nullptr ? driver : "";
-  if (name != "offscreen" && name != "dummy" && name != "evdev") return false;
-  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-  return asked == nullptr || name != asked;
+DisplayArea usableArea() {
+  SDL_Rect bounds{0, 0, kPreferredWidth, kPreferredHeight};
+  if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) SDL_GetDisplayBounds(0, &bounds);
+  return {bounds.x, bounds.y, bounds.w, bounds.h};
+}
+
+// Once the window manager has framed the window its frame is known: the window moves and
+// shrinks, if need be, so that the frame too stays inside the usable area.
+void fitFrame(SDL_Window* window, const DisplayArea& usable) {
+  WindowFrame frame;
+  if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
+  const WindowPlacement placement = placeWindow(usable, frame);
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowPosition(window, &x, &y);
+  SDL_GetWindowSize(window, &width, &height);
+  const bool fits = x - frame.left >= usable.x && y - frame.top >= usable.y &&
+                    x + width + frame.right <= usable.x + usable.width &&
+                    y + height + frame.bottom <= usable.y + usable.height;
+  if (fits) return;
+  SDL_SetWindowSize(window, placement.window.width, placement.window.height);
+  SDL_SetWindowPosition(window, placement.window.x, placement.window.y);
+}
+
+Display displayOf(SDL_Window* window, SDL_Renderer* renderer) {
+  int points = 0;
+  int pointsHigh = 0;
+  int pixels = 0;
+  SDL_GetWindowSize(window, &points, &pointsHigh);
+  SDL_GetRendererOutputSize(renderer, &pixels, nullptr);
+  const float scale =
+      points > 0 && pixels > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.0f;
+  return {static_cast<float>(points), static_cast<float>(pointsHigh), scale};
+}
+
+// Waits for the window's events until `wakeAt` (forever when none), and queues them. SDL's
+// wait sleeps in the system until an event comes, so the idle window takes no time of its own.
+void waitForEvents(const std::optional<double>& wakeAt, const engine::Clock& clock, SdlInput& sdlInput,
+                   FrontEnd& frontEnd, SdlApplication& application) {
+  int timeout = -1;
+  if (wakeAt) {
+    const double ms = std::ceil((*wakeAt - clock.now()) * 1000.0);
+    timeout = static_cast<int>(std::clamp(ms, 0.0, 24.0 * 3600.0 * 1000.0));
+  }
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, timeout) == 0) return;
+  do {
+    if (event.type == SDL_QUIT) application.quit();
+    if (sdlInput.take(event, frontEnd.input())) frontEnd.changed(clock.now());
+  } while (SDL_PollEvent(&event) != 0);
 }
 
 }  // namespace
@@ -69,6 +96,9 @@ bool unseenWithoutAsking(const char* driver) {
 int runDesktopApp() {
   // Whether the screen may sleep is the app's call (it asks for never at start-up), not SDL's.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // A click that brings the window to the front also presses what it lands on.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  skipUnreachableVideoDrivers();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     reportNoWindow(SDL_GetError());
     SDL_Quit();
@@ -80,16 +110,17 @@ int runDesktopApp() {
     return 1;
   }
 
+  const DisplayArea usable = usableArea();
+  const WindowPlacement placement = placeWindow(usable);
   const std::unique_ptr<SDL_Window, WindowDeleter> window(
-      SDL_CreateWindow("Encounter Builder", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
-                       kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+      SDL_CreateWindow("Encounter Builder", placement.window.x, placement.window.y, placement.window.width,
+                       placement.window.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window) {
     reportNoWindow(std::string("the window could not open: ") + SDL_GetError());
     return 1;
   }
-  std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(
-      SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
-  if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+  SDL_SetWindowMinimumSize(window.get(), placement.minimumWidth, placement.minimumHeight);
+  const std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(createRenderer(window.get()));
   if (!renderer) {
     reportNoWindow(std::string("nothing can draw in the window: ") + SDL_GetError());
     return 1;
@@ -102,35 +133,25 @@ int runDesktopApp() {
     AppSession session(application, random, realTime);
 
     UiContext::Options uiOptions;
-    uiOptions.pixelScale = pixelScale(window.get(), renderer.get());
-    const UiContext ui(uiOptions);
-    const PlatformBackend platform(window.get());
-    RendererBackend backend(renderer.get());
-    AppView view;
+    uiOptions.pixelScale = displayOf(window.get(), renderer.get()).pixelScale;
+    FrontEnd frontEnd(session, renderer.get(), uiOptions);
+    SdlPlatform platform;
+    SdlInput sdlInput;
+    bool framed = false;
 
     session.start();
-    double lastFrame = realTime.now();
     while (!application.quitRequested()) {
-      const double frameStart = realTime.now();
-      SDL_Event event;
-      while (SDL_PollEvent(&event) != 0) {
-        ImGui_ImplSDL2_ProcessEvent(&event);
-        if (event.type == SDL_QUIT) application.quit();
+      frontEnd.setFrameRate(application.targetFrameRate());
+      waitForEvents(frontEnd.wakeAt(realTime.now()), realTime, sdlInput, frontEnd, application);
+      const double now = realTime.now();
+      frontEnd.advanceTo(now);
+      if (!frontEnd.frameDue(now)) continue;
+      frontEnd.drawFrame(now, displayOf(window.get(), renderer.get()));
+      platform.updateCursor();
+      if (!framed) {
+        fitFrame(window.get(), usable);
+        framed = true;
       }
-      session.advance(frameStart - lastFrame);
-      lastFrame = frameStart;
-
-      backend.newFrame();
-      ImGui_ImplSDL2_NewFrame();
-      const Actions pressed = view.build(session.scene(), session.ads());
-      backend.render(ImGui::GetDrawData());
-      SDL_RenderPresent(renderer.get());
-      session.run(pressed);
-
-      // Hold the frame rate the app asked for; the rest of the frame's time is idle.
-      const double period = 1.0 / application.targetFrameRate();
-      const double idle = period - (realTime.now() - frameStart);
-      if (idle > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(idle));
     }
   } catch (const std::exception& e) {
     std::cerr << "encounter-builder: " << e.what() << '\n';

@@ -1,47 +1,89 @@
 #include "desktop/headless_front_end.h"
 
-#include <SDL.h>
-#include <imgui.h>
+#include <algorithm>
 
 namespace desktop {
 
 HeadlessFrontEnd::HeadlessFrontEnd(engine::Application& application, engine::Random& random,
                                    const Options& options)
-    : session_(application, random, realTime_, options.ads),
-      ui_(options.ui),
-      canvas_(options.width, options.height),
-      backend_(canvas_.renderer()) {}
+    : rasterise_(options.rasterise),
+      session_(application, random, realTime_, options.ads),
+      canvas_(placeWindow(options.display).window.width, placeWindow(options.display).window.height),
+      frontEnd_(session_, canvas_.renderer(), options.ui) {}
 
-void HeadlessFrontEnd::feed(const Input& input, double seconds) {
-  ImGuiIO& io = ImGui::GetIO();
-  io.DisplaySize = {static_cast<float>(canvas_.width()), static_cast<float>(canvas_.height())};
-  io.DisplayFramebufferScale = {1.0f, 1.0f};
-  // ImGui needs time to pass between frames; a frame built with none counts as a short one.
-  io.DeltaTime = seconds > 0.0 ? static_cast<float>(seconds) : 1.0f / 1000.0f;
-  io.MousePos = {input.pointerX, input.pointerY};
-  io.MouseDown[0] = input.pressed;
-  io.MouseWheel = input.wheel;
-  if (!input.typed.empty()) io.AddInputCharactersUTF8(input.typed.c_str());
-  backend_.newFrame();
+Display HeadlessFrontEnd::display() const {
+  return {static_cast<float>(canvas_.width()), static_cast<float>(canvas_.height()), 1.0f};
 }
 
-Actions HeadlessFrontEnd::buildFrame(const Input& input) {
-  feed(input, 0.0);
-  return view_.build(session_.scene(), session_.ads());
+void HeadlessFrontEnd::movePointer(float x, float y) {
+  frontEnd_.input().movePointer(x, y);
+  changed();
 }
 
-void HeadlessFrontEnd::renderFrame() {
-  backend_.render(ImGui::GetDrawData());
-  SDL_RenderPresent(canvas_.renderer());
+void HeadlessFrontEnd::pressPointer(int button) {
+  frontEnd_.input().setButton(button, true);
+  changed();
 }
 
-void HeadlessFrontEnd::frame(const Input& input, double seconds) {
-  realTime_.advance(seconds);
-  session_.advance(seconds);
-  feed(input, seconds);
-  const Actions pressed = view_.build(session_.scene(), session_.ads());
-  renderFrame();
-  session_.run(pressed);
+void HeadlessFrontEnd::releasePointer(int button) {
+  frontEnd_.input().setButton(button, false);
+  changed();
+}
+
+void HeadlessFrontEnd::scroll(float turns) {
+  frontEnd_.input().wheel(turns);
+  changed();
+}
+
+void HeadlessFrontEnd::pressKey(Key key) {
+  frontEnd_.input().setKey(key, true);
+  changed();
+}
+
+void HeadlessFrontEnd::releaseKey(Key key) {
+  frontEnd_.input().setKey(key, false);
+  changed();
+}
+
+void HeadlessFrontEnd::tapKey(Key key) {
+  pressKey(key);
+  releaseKey(key);
+}
+
+void HeadlessFrontEnd::typeText(std::string_view utf8) {
+  frontEnd_.input().text(utf8);
+  changed();
+}
+
+void HeadlessFrontEnd::clickAt(float x, float y) {
+  movePointer(x, y);
+  pressPointer();
+  releasePointer();
+}
+
+void HeadlessFrontEnd::frame(double seconds) {
+  realTime_.advance(std::max(0.0, seconds));
+  frontEnd_.advanceTo(realTime_.now());
+  frontEnd_.drawFrame(realTime_.now(), display(), rasterise_);
+}
+
+int HeadlessFrontEnd::runFor(double seconds) {
+  const double end = realTime_.now() + std::max(0.0, seconds);
+  int frames = 0;
+  for (;;) {
+    const double now = realTime_.now();
+    double wake = std::clamp(frontEnd_.wakeAt(now).value_or(end), now, end);
+    // A wait that rounds to nothing still lets time pass, as the window's millisecond timer does.
+    if (wake == now && !frontEnd_.frameDue(now) && now < end) wake = std::min(end, now + 1e-3);
+    realTime_.advance(wake - now);
+    frontEnd_.advanceTo(wake);
+    if (frontEnd_.frameDue(wake)) {
+      frontEnd_.drawFrame(wake, display(), rasterise_);
+      ++frames;
+    } else if (wake >= end) {
+      return frames;
+    }
+  }
 }
 
 }  // namespace desktop

@@ -1,15 +1,28 @@
-// The whole front end without a window: the app's frames are drawn by SDL's software renderer
-// into memory, and pointer and keyboard input is handed in by the caller. Real time and game
-// time both move only by the frames' steps. One at a time per process (ImGui's context is
-// process-wide).
+// The whole front end without a window, for tests and for whatever drives the app as a person
+// would: frames are drawn by SDL's software renderer into memory, and input is handed in as the
+// window would get it from the system. Input is queued and reaches the app with the next frames,
+// as in the window: a key's press and release land in separate frames, and text after a key in
+// the frame after it. Real time and game time move only as the caller says. One at a time per
+// process (ImGui's context is process-wide).
+//
+//   HeadlessFrontEnd app(application, random);
+//   app.start();
+//   app.runFor(0.5);                                  // the first frames, the banner's load
+//   const auto* open = app.drawn(buttonObject);       // where the view drew a control
+//   app.clickAt(centre(open->rect));                  // queue a click there
+//   app.runFor(0.5);                                  // the click reaches the app, its action runs
+//   app.tapKey(desktop::Key::tab);  app.typeText("4");  app.runFor(0.5);
 #pragma once
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "desktop/app_session.h"
-#include "desktop/app_view.h"
-#include "desktop/renderer_backend.h"
+#include "desktop/front_end.h"
+#include "desktop/key.h"
 #include "desktop/software_canvas.h"
 #include "desktop/ui_context.h"
+#include "desktop/window_placement.h"
 #include "engine/clock.h"
 
 namespace desktop {
@@ -17,19 +30,14 @@ namespace desktop {
 class HeadlessFrontEnd {
  public:
   struct Options {
-    int width = 480;
-    int height = 860;
+    // The canvas is the window the app would open on a display with this usable area (a large
+    // one gives the preferred 480 by 860).
+    DisplayArea display{0, 0, 1920, 1080};
     UiContext::Options ui;
     adsdk::LocalAdsSdk::Options ads;
-  };
-
-  // What the user does during one frame.
-  struct Input {
-    float pointerX = -1.0f;  // off the window until set
-    float pointerY = -1.0f;
-    bool pressed = false;  // the primary button is held down
-    float wheel = 0.0f;    // wheel turns: positive scrolls up
-    std::string typed;     // text typed during the frame
+    // Whether frames are drawn into the canvas's pixels. Without, they are built (what is drawn
+    // where, what is pressed) at a fraction of the cost, for long runs that look at no pixel.
+    bool rasterise = true;
   };
 
   HeadlessFrontEnd(engine::Application& application, engine::Random& random, const Options& options);
@@ -39,31 +47,57 @@ class HeadlessFrontEnd {
   // The start-up sequence.
   void start() { session_.start(); }
 
-  // One frame as the window's loop runs it: time moves by `seconds`, due routines resume, the
-  // frame is built, rasterised and presented, then the pressed actions run.
-  void frame(const Input& input, double seconds = 1.0 / 60.0);
-  void frame() { frame(Input{}); }
+  // Input, in window points; queued until frames hand it on. Buttons: 0 primary, 1 secondary,
+  // 2 middle.
+  void movePointer(float x, float y);
+  void pressPointer(int button = 0);
+  void releasePointer(int button = 0);
+  // Wheel turns; positive scrolls up.
+  void scroll(float turns);
+  void pressKey(Key key);
+  void releaseKey(Key key);
+  // A press and its release, as a quick tap.
+  void tapKey(Key key);
+  void typeText(std::string_view utf8);
+  // Moves there, presses and lets go.
+  void clickAt(float x, float y);
 
-  // Only the frame's draw lists, from `input`, with no time passing, no raster and no action run.
-  Actions buildFrame(const Input& input);
-  // Rasterises and presents the frame last built.
-  void renderFrame();
+  // One frame as the window draws it: real and game time move on by `seconds` (game time by at
+  // most AppSession::kMaxGameStep), routines whose wait ended resume, the frame takes its share
+  // of the queued input and is drawn, then the pressed controls' actions run.
+  void frame(double seconds = 1.0 / 60.0);
+  // The window's own loop for `seconds` of real time: it draws only when something changed (or a
+  // text field's caret blinks), at most at the frame rate, and otherwise sleeps until the next
+  // routine is due. Returns the number of frames drawn.
+  int runFor(double seconds);
+
+  // Where the last frame drew a scene object (and, for an open list, one of its options).
+  const DrawnItem* drawn(const engine::SceneObject& object, int option = -1) const {
+    return frontEnd_.view().sceneView().find(object, option);
+  }
+  const AppView& view() const { return frontEnd_.view(); }
+  int width() const { return canvas_.width(); }
+  int height() const { return canvas_.height(); }
+  double now() const { return realTime_.now(); }
+
+  // The frame's two halves at the current time, without the actions run (for measuring).
+  Actions buildFrame() { return frontEnd_.buildFrame(realTime_.now(), display()); }
+  void renderFrame() { frontEnd_.renderFrame(); }
 
   bool savePng(const std::string& path) const { return canvas_.savePng(path); }
-
   AppSession& session() { return session_; }
-  const AppView& view() const { return view_; }
   const SoftwareCanvas& canvas() const { return canvas_; }
+  bool loadedFontFile() const { return frontEnd_.loadedFontFile(); }
 
  private:
-  void feed(const Input& input, double seconds);
+  Display display() const;
+  void changed() { frontEnd_.changed(realTime_.now()); }
 
   engine::ManualClock realTime_;
+  const bool rasterise_;
   AppSession session_;
-  UiContext ui_;
   SoftwareCanvas canvas_;
-  RendererBackend backend_;
-  AppView view_;
+  FrontEnd frontEnd_;
 };
 
 }  // namespace desktop

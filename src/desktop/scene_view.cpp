@@ -1,39 +1,69 @@
 #include "desktop/scene_view.h"
 
 #include <imgui.h>
-#include <imgui_internal.h>
-#include <imgui_stdlib.h>
 
 #include <algorithm>
 #include <cfloat>
-#include <string>
 
 namespace desktop {
 namespace {
 
-constexpr ImGuiWindowFlags kPanelFlags =
-    ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
-    ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus;
+constexpr ImGuiWindowFlags kPanelFlags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                                         ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
+                                         ImGuiWindowFlags_NoSavedSettings;
 constexpr ImGuiWindowFlags kCardFlags = ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse;
 
 // Rows in a card sit closer than in a form.
 const ImVec2 kCardItemSpacing{8.0f, 3.0f};
+constexpr float kDialogRounding = 10.0f;
 
-void placeNextWindow(const ScreenRect& rect) {
-  ImGui::SetNextWindowPos({rect.x, rect.y});
-  ImGui::SetNextWindowSize({rect.width, rect.height});
-}
+std::string panelId(int index) { return "##panel" + std::to_string(index); }
 
 }  // namespace
 
-void SceneView::draw(engine::Scene& scene, const ScreenRect& area, Actions& pressed) {
+void SceneView::draw(engine::Scene& scene, const Frame& frame, Actions& pressed,
+                     const std::function<void()>& drawOver) {
   drawn_.clear();
-  windows_.clear();
-  bottomPanelDrawn_ = false;
+  pressed_ = &pressed;
+  frame_ = frame;
+  modalsNow_.clear();
+  editingNow_ = nullptr;
+  openListNow_ = nullptr;
+  holdInput_ = false;
+  if (openList_ != nullptr && frame.pressHeld) closeList_ = true;
+
+  std::vector<engine::SceneObject*> shown;
+  std::vector<int> indices;
   const auto& panels = scene.root().children();
   for (std::size_t i = 0; i < panels.size(); ++i) {
-    if (panels[i]->activeSelf()) drawPanel(*panels[i], static_cast<int>(i), area, pressed);
+    if (!panels[i]->activeSelf()) continue;
+    shown.push_back(panels[i].get());
+    indices.push_back(static_cast<int>(i));
   }
+
+  KeyPresses keys = frame.keysToScene ? frame.keys : KeyPresses{};
+  if (openList_ != nullptr) {
+    handleListKeys(keys);
+    // An open list keeps every key but Tab from the form.
+    keys = KeyPresses{.next = keys.next, .previous = keys.previous};
+  }
+  std::vector<const engine::SceneObject*> layers(shown.begin(), shown.end());
+  if (!frame.keysToScene) layers.push_back(nullptr);
+  focus_.beginFrame(layers, shown.size() > 1, keys);
+
+  if (!shown.empty()) drawPage(*shown.front(), indices.front(), frame.area, shown.size() == 1);
+  drawCovering(shown, indices, shown.empty() ? 0 : 1, drawOver);
+
+  focus_.endFrame();
+  layersChanged_ = modalsNow_ != modals_ || openListNow_ != openList_;
+  modals_ = modalsNow_;
+  editing_ = editingNow_;
+  openList_ = openListNow_;
+  openRequest_ = nullptr;
+  closeList_ = false;
+  commitHighlight_ = false;
+  highlightMoved_ = false;
+  pressed_ = nullptr;
 }
 
 const DrawnItem* SceneView::find(const engine::SceneObject& object, int option) const {
@@ -43,115 +73,126 @@ const DrawnItem* SceneView::find(const engine::SceneObject& object, int option) 
   return it == drawn_.end() ? nullptr : &*it;
 }
 
-void SceneView::drawPanel(engine::SceneObject& panel, int index, const ScreenRect& area, Actions& pressed) {
+bool SceneView::pressClosesList(float x, float y) const {
+  if (openList_ == nullptr) return false;
+  const auto inside = [&](const ScreenRect& r) {
+    return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+  };
+  return !inside(listRect_) && !inside(listBox_);
+}
+
+// The lowest panel is the page: a plain window that stays under everything else.
+void SceneView::drawPage(engine::SceneObject& panel, int index, const ScreenRect& area, bool onTop) {
+  const auto* rect = panel.get<engine::RectTransform>();
+  const ScreenRect placed = rect ? clampTo(placeRect(area, *rect, style_.pointsPerUnit), area) : area;
+  ImGui::SetNextWindowPos({placed.x, placed.y});
+  ImGui::SetNextWindowSize({placed.width, placed.height});
+  // The cleared frame, in the windows' colour, is the page's background: a software renderer
+  // then has a whole screen less to fill.
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4{0.0f, 0.0f, 0.0f, 0.0f});
+  ImGui::Begin(panelId(index).c_str(), nullptr, kPanelFlags | ImGuiWindowFlags_NoBringToFrontOnFocus);
+  ImGui::PopStyleColor();
+  recordWindow(panel);
+  drawPanelContents(panel, onTop);
+  ImGui::End();
+}
+
+// Each panel after the page is a modal opened inside the one before it, so ImGui stacks them in
+// scene order, dims what lies under the top one and lets only that one take input. What covers
+// every panel opens inside the last.
+void SceneView::drawCovering(const std::vector<engine::SceneObject*>& shown, const std::vector<int>& indices,
+                             std::size_t next, const std::function<void()>& drawOver) {
+  const std::size_t level = modalsNow_.size();
+  if (next >= shown.size()) {
+    closeDroppedModal(level);
+    drawOver();
+    return;
+  }
+  engine::SceneObject& panel = *shown[next];
+  const std::string id = panelId(indices[next]);
+  modalsNow_.push_back(id);
+
+  const ScreenRect& area = frame_.area;
   const auto* rect = panel.get<engine::RectTransform>();
   const ScreenRect placed = rect ? clampTo(placeRect(area, *rect, style_.pointsPerUnit), area) : area;
   const bool dialog = placed.width < area.width - 0.5f || placed.height < area.height - 0.5f;
-  // Window names are per panel position, so two panels of one name stay apart.
-  const std::string id = "##panel" + std::to_string(index);
-
+  ImGuiWindowFlags flags = kPanelFlags;
   if (dialog) {
-    placeNextWindow(area);
-    ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4{0.0f, 0.0f, 0.0f, 0.55f});
-    ImGui::Begin((id + "cover").c_str(), nullptr,
-                 kPanelFlags | ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoNav);
-    windows_.push_back(ImGui::GetCurrentWindow());
-    ImGui::End();
-    ImGui::PopStyleColor();
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 10.0f);
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 1.0f);
-  }
-
-  // The cleared frame, in the windows' colour, is the lowest panel's background: a software
-  // renderer then has a whole screen less to fill.
-  const bool bottom = !dialog && !bottomPanelDrawn_;
-  bottomPanelDrawn_ = bottomPanelDrawn_ || !dialog;
-  if (bottom) ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4{0.0f, 0.0f, 0.0f, 0.0f});
-  placeNextWindow(placed);
-  ImGui::Begin(id.c_str(), nullptr, kPanelFlags);
-  if (bottom) ImGui::PopStyleColor();
-  windows_.push_back(ImGui::GetCurrentWindow());
-  // Typing goes to the dialog once it opens, not to a field it covers.
-  if (dialog && ImGui::IsWindowAppearing()) ImGui::SetWindowFocus();
-  ImGui::PushItemWidth(-FLT_MIN);
-  inToggleRow_ = false;
-  ImGui::PushID(&panel);
-  drawWidgets(panel, pressed);
-  for (const auto& child : panel.children()) drawSubtree(*child, pressed);
-  ImGui::PopID();
-  ImGui::PopItemWidth();
-  ImGui::End();
-  if (dialog) ImGui::PopStyleVar(2);
-}
-
-void SceneView::drawSubtree(engine::SceneObject& object, Actions& pressed) {
-  if (!object.activeSelf()) return;
-  ImGui::PushID(&object);
-  drawWidgets(object, pressed);
-  if (object.get<engine::VerticalLayout>() != nullptr) {
-    drawList(object, pressed);
+    // As wide as the scene says, as tall as what it holds, and never taller than the window:
+    // beyond that it scrolls.
+    ImGui::SetNextWindowPos({placed.x + placed.width * 0.5f, placed.y + placed.height * 0.5f},
+                            ImGuiCond_Always, {0.5f, 0.5f});
+    ImGui::SetNextWindowSizeConstraints({placed.width, 0.0f}, {placed.width, area.height});
+    flags |= ImGuiWindowFlags_AlwaysAutoResize;
+    ImGui::PushStyleVar(ImGuiStyleVar_PopupRounding, kDialogRounding);
+    ImGui::PushStyleVar(ImGuiStyleVar_PopupBorderSize, 1.0f);
   } else {
-    for (const auto& child : object.children()) drawSubtree(*child, pressed);
+    ImGui::SetNextWindowPos({placed.x, placed.y});
+    ImGui::SetNextWindowSize({placed.width, placed.height});
+    ImGui::PushStyleVar(ImGuiStyleVar_PopupRounding, 0.0f);
+    ImGui::PushStyleVar(ImGuiStyleVar_PopupBorderSize, 0.0f);
   }
-  ImGui::PopID();
+  ImGui::PushStyleColor(ImGuiCol_PopupBg,
+                        ImGui::GetStyleColorVec4(dialog ? ImGuiCol_PopupBg : ImGuiCol_WindowBg));
+  if (!ImGui::IsPopupOpen(id.c_str())) ImGui::OpenPopup(id.c_str());
+  const bool open = ImGui::BeginPopupModal(id.c_str(), nullptr, flags);
+  ImGui::PopStyleColor();
+  ImGui::PopStyleVar(2);
+  if (!open) return;
+  recordWindow(panel);
+  drawPanelContents(panel, next + 1 == shown.size() && frame_.keysToScene);
+  drawCovering(shown, indices, next + 1, drawOver);
+  ImGui::EndPopup();
 }
 
-void SceneView::drawWidgets(engine::SceneObject& object, Actions& pressed) {
-  if (auto* label = object.get<engine::TextLabel>()) {
-    inToggleRow_ = false;
-    ImGui::PushTextWrapPos(0.0f);
-    ImGui::TextUnformatted(label->text.data(), label->text.data() + label->text.size());
-    ImGui::PopTextWrapPos();
-    recordLastItem(object);
+// A modal ImGui still holds open at `level` that the scene no longer shows: it is begun once
+// more, empty and unseen, to close it (and whatever ImGui stacked on it) before anything reads
+// input under it.
+void SceneView::closeDroppedModal(std::size_t level) {
+  if (level >= modals_.size()) return;
+  const char* id = modals_[level].c_str();
+  if (!ImGui::IsPopupOpen(id)) return;
+  ImGui::SetNextWindowSize({1.0f, 1.0f});
+  if (ImGui::BeginPopupModal(id, nullptr,
+                             ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
+                                 ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoSavedSettings)) {
+    ImGui::CloseCurrentPopup();
+    ImGui::EndPopup();
   }
-  if (auto* input = object.get<engine::TextInput>()) {
-    inToggleRow_ = false;
-    // Any text is accepted here; the request is what rejects a text that is not a number.
-    ImGui::InputTextWithHint("##text", input->placeholder.c_str(), &input->text);
-    recordLastItem(object);
+}
+
+void SceneView::drawPanelContents(engine::SceneObject& panel, bool onTop) {
+  drawingTop_ = onTop;
+  inToggleRow_ = false;
+  ImGui::PushItemWidth(-FLT_MIN);
+  drawWidgets(panel);
+  drawChildren(panel);
+  ImGui::PopItemWidth();
+  drawingTop_ = false;
+}
+
+void SceneView::drawChildren(engine::SceneObject& object) {
+  const auto& children = object.children();
+  for (std::size_t i = 0; i < children.size(); ++i) drawSubtree(*children[i], static_cast<int>(i));
+}
+
+// ImGui ids follow positions in the scene, not addresses: the objects a request makes anew each
+// time (the cards) then reuse the same few ImGui windows instead of adding one each.
+void SceneView::drawSubtree(engine::SceneObject& object, int position) {
+  if (!object.activeSelf()) return;
+  ImGui::PushID(position);
+  drawWidgets(object);
+  if (object.get<engine::VerticalLayout>() != nullptr) {
+    drawCards(object);
+  } else {
+    drawChildren(object);
   }
-  if (auto* dropdown = object.get<engine::Dropdown>()) {
-    inToggleRow_ = false;
-    const ImVec2 at = ImGui::GetCursorScreenPos();
-    record(object, -1, {at.x, at.y, ImGui::CalcItemWidth(), ImGui::GetFrameHeight()});
-    // An index that names no option shows as an empty choice rather than reading past the list.
-    const int count = static_cast<int>(dropdown->options.size());
-    const bool named = dropdown->value >= 0 && dropdown->value < count;
-    const char* preview = named ? dropdown->options[static_cast<std::size_t>(dropdown->value)].c_str() : "";
-    if (ImGui::BeginCombo("##options", preview, ImGuiComboFlags_HeightLarge)) {
-      for (int i = 0; i < count; ++i) {
-        const bool selected = i == dropdown->value;
-        ImGui::PushID(i);
-        if (ImGui::Selectable(dropdown->options[static_cast<std::size_t>(i)].c_str(), selected))
-          dropdown->value = i;
-        if (selected) ImGui::SetItemDefaultFocus();
-        recordLastItem(object, i);
-        ImGui::PopID();
-      }
-      ImGui::EndCombo();
-    }
-  }
-  if (auto* toggle = object.get<engine::Toggle>()) {
-    const ImGuiStyle& style = ImGui::GetStyle();
-    const float width =
-        ImGui::GetFrameHeight() + style.ItemInnerSpacing.x + ImGui::CalcTextSize(toggle->caption.c_str()).x;
-    const float rowEnd = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x;
-    if (inToggleRow_ && ImGui::GetItemRectMax().x + style.ItemSpacing.x + width <= rowEnd) ImGui::SameLine();
-    ImGui::Checkbox(toggle->caption.c_str(), &toggle->isOn);
-    recordLastItem(object);
-    inToggleRow_ = true;
-  }
-  if (auto* button = object.get<engine::Button>()) {
-    inToggleRow_ = false;
-    if (ImGui::Button(button->caption.c_str(), {-FLT_MIN, 0.0f}) && button->onClick)
-      pressed.push_back(button->onClick);
-    recordLastItem(object);
-  }
+  ImGui::PopID();
 }
 
 // The list takes the rest of its panel and scrolls; it stacks its shown children from the top,
 // each at the height its rectangle gives, and scrolls over at least the layout's own height.
-void SceneView::drawList(engine::SceneObject& container, Actions& pressed) {
+void SceneView::drawCards(engine::SceneObject& container) {
   inToggleRow_ = false;
   const float spacing = container.get<engine::VerticalLayout>()->spacing * style_.pointsPerUnit;
   const ImVec2 available = ImGui::GetContentRegionAvail();
@@ -167,19 +208,21 @@ void SceneView::drawList(engine::SceneObject& container, Actions& pressed) {
   const auto* rect = container.get<engine::RectTransform>();
   const float layoutHeight = rect ? placeRect(inner, *rect, style_.pointsPerUnit).height : 0.0f;
   float top = 0.0f;
-  for (const auto& child : container.children()) {
-    if (!child->activeSelf()) continue;
-    const auto* childRect = child->get<engine::RectTransform>();
+  const auto& children = container.children();
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    engine::SceneObject& child = *children[i];
+    if (!child.activeSelf()) continue;
+    const auto* childRect = child.get<engine::RectTransform>();
     if (childRect == nullptr) {
       // Nothing to size it by: it flows like any widget.
       ImGui::SetCursorPos({0.0f, top});
-      drawSubtree(*child, pressed);
+      drawSubtree(child, static_cast<int>(i));
       top = ImGui::GetCursorPosY();
       continue;
     }
     ScreenRect cell = placeRect(inner, *childRect, style_.pointsPerUnit);
     cell.y = top;
-    drawCard(*child, cell, pressed);
+    drawCard(child, static_cast<int>(i), cell);
     top += cell.height + spacing;
   }
   // The scroll range: the layout's height, but never short of the last card.
@@ -188,14 +231,14 @@ void SceneView::drawList(engine::SceneObject& container, Actions& pressed) {
   ImGui::EndChild();
 }
 
-void SceneView::drawCard(engine::SceneObject& card, const ScreenRect& cell, Actions& pressed) {
-  ImGui::PushID(&card);
+void SceneView::drawCard(engine::SceneObject& card, int position, const ScreenRect& cell) {
+  ImGui::PushID(position);
   ImGui::SetCursorPos({cell.x, cell.y});
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, kCardItemSpacing);
   ImGui::BeginChild("##card", {std::max(1.0f, cell.width), std::max(1.0f, cell.height)}, true, kCardFlags);
   inToggleRow_ = false;
-  drawWidgets(card, pressed);
-  for (const auto& child : card.children()) drawSubtree(*child, pressed);
+  drawWidgets(card);
+  drawChildren(card);
   ImGui::EndChild();
   ImGui::PopStyleVar();
   recordLastItem(card);
@@ -205,6 +248,12 @@ void SceneView::drawCard(engine::SceneObject& card, const ScreenRect& cell, Acti
 
 void SceneView::record(const engine::SceneObject& object, int option, const ScreenRect& rect) {
   drawn_.push_back({&object, option, rect});
+}
+
+void SceneView::recordWindow(const engine::SceneObject& panel) {
+  const ImVec2 at = ImGui::GetWindowPos();
+  const ImVec2 size = ImGui::GetWindowSize();
+  record(panel, -1, {at.x, at.y, size.x, size.y});
 }
 
 void SceneView::recordLastItem(const engine::SceneObject& object, int option) {

@@ -6,11 +6,50 @@
 #include <filesystem>
 #include <system_error>
 
+#include "desktop/key.h"
+
 namespace desktop {
 namespace {
 
-// Latin letters and general punctuation: the catalogue's texts use the en dash.
-constexpr ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2000, 0x206F, 0};
+// Latin with its extensions, Greek and Cyrillic, general punctuation (the catalogue's texts use
+// the en dash) and currency signs: what a person may type or paste into a field shows as itself.
+constexpr ImWchar kGlyphRanges[] = {
+    0x0020, 0x024F,  // Basic Latin, Latin-1, Latin Extended-A and -B
+    0x0370, 0x03FF,  // Greek and Coptic
+    0x0400, 0x052F,  // Cyrillic and its supplement
+    0x2000, 0x206F,  // General Punctuation
+    0x20A0, 0x20CF,  // Currency Symbols
+    0,
+};
+
+// ImGui edits text with these keys. Tab, Enter and Escape stay out of its reach: the form's
+// keyboard handling walks, presses and closes with them (ImGui would move only between text
+// fields on Tab and undo an edit on Escape).
+void mapEditingKeys(ImGuiIO& io) {
+  const struct {
+    ImGuiKey imgui;
+    Key key;
+  } keys[] = {
+      {ImGuiKey_LeftArrow, Key::left},
+      {ImGuiKey_RightArrow, Key::right},
+      {ImGuiKey_UpArrow, Key::up},
+      {ImGuiKey_DownArrow, Key::down},
+      {ImGuiKey_PageUp, Key::pageUp},
+      {ImGuiKey_PageDown, Key::pageDown},
+      {ImGuiKey_Home, Key::home},
+      {ImGuiKey_End, Key::end},
+      {ImGuiKey_Insert, Key::insert},
+      {ImGuiKey_Delete, Key::del},
+      {ImGuiKey_Backspace, Key::backspace},
+      {ImGuiKey_A, Key::a},
+      {ImGuiKey_C, Key::c},
+      {ImGuiKey_V, Key::v},
+      {ImGuiKey_X, Key::x},
+      {ImGuiKey_Y, Key::y},
+      {ImGuiKey_Z, Key::z},
+  };
+  for (const auto& k : keys) io.KeyMap[k.imgui] = keySlot(k.key);
+}
 
 void applyStyle() {
   ImGui::StyleColorsDark();
@@ -31,6 +70,7 @@ void applyStyle() {
   style.Colors[ImGuiCol_ChildBg] = {0.16f, 0.18f, 0.23f, 1.0f};
   style.Colors[ImGuiCol_PopupBg] = {0.13f, 0.14f, 0.18f, 1.0f};
   style.Colors[ImGuiCol_Border] = {0.30f, 0.34f, 0.42f, 1.0f};
+  style.Colors[ImGuiCol_ModalWindowDimBg] = {0.0f, 0.0f, 0.0f, 0.55f};
 }
 
 }  // namespace
@@ -42,6 +82,7 @@ UiContext::UiContext(const Options& options) {
   // The app keeps no files: no window positions, no log.
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
+  mapEditingKeys(io);
   applyStyle();
 
   const float scale = std::max(1.0f, options.pixelScale);

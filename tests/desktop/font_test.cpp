@@ -45,4 +45,28 @@ TEST(Font, DejaVuSansIsLoadedWhenInstalled) {
   EXPECT_TRUE(ui.loadedFontFile());
 }
 
+// What a person may type or paste into a field shows as itself, not as ImGui's "?".
+TEST(Font, LatinExtendedGreekAndCyrillicHaveTheirGlyphs) {
+  ASSERT_TRUE(std::filesystem::is_regular_file(desktop::kDejaVuSansPath))
+      << "./dev installs fonts-dejavu-core";
+  const desktop::UiContext ui;
+  ASSERT_TRUE(ImGui::GetIO().Fonts->Build());
+  const ImFont* font = ImGui::GetIO().Fonts->Fonts[0];
+  const struct {
+    ImWchar c;
+    const char* what;
+  } glyphs[] = {
+      {0x00E9, "é, Latin-1"},
+      {0x0161, "š, Latin Extended-A"},
+      {0x01B5, "Ƶ, Latin Extended-B"},
+      {0x03A9, "Ω, Greek"},
+      {0x03C8, "ψ, Greek"},
+      {0x0416, "Ж, Cyrillic"},
+      {0x0451, "ё, Cyrillic"},
+      {0x2013, "–, the catalogue's en dash"},
+      {0x20AC, "€, currency"},
+  };
+  for (const auto& g : glyphs) EXPECT_NE(font->FindGlyphNoFallback(g.c), nullptr) << g.what;
+}
+
 }  // namespace

@@ -1,0 +1,192 @@
+// What lies on top takes the pointer: the message box and the full-screen advert keep every
+// press from what they cover, an open list lies over the form, and a press beside an open list
+// both closes it and reaches what it lands on.
+#include <gtest/gtest.h>
+#include <imgui.h>
+// Only to count ImGui's windows, which its public interface does not tell.
+#include <imgui_internal.h>
+
+#include <string>
+#include <vector>
+
+#include "headless_app.h"
+
+namespace desktop_test {
+namespace {
+
+// All a person can change on the form and the screens, as one comparable text.
+std::string formState(GameManager& gm) {
+  std::string state;
+  for (const auto* field : engine::findAll<engine::TextInput>(*gm.canvasEncounter))
+    state += field->text + "|";
+  for (const auto* list : engine::findAll<engine::Dropdown>(*gm.canvasEncounter))
+    state += std::to_string(list->value) + "|";
+  for (const auto* toggle : engine::findAll<engine::Toggle>(*gm.canvasEncounter))
+    state += toggle->isOn ? "1" : "0";
+  for (const engine::SceneObject* panel : {gm.canvasInicio, gm.canvasEncounter, gm.canvasResultadosEncuentros,
+                                           gm.canvasMensaje, gm.canvasAboutUs})
+    state += panel->activeSelf() ? "+" : "-";
+  return state;
+}
+
+class Covering : public HeadlessApp {
+ public:
+  // Presses the middle of every control of `panel` that lies in sight and outside `cover`, and
+  // expects nothing of the form or the screens to change.
+  void pressEverythingUnder(engine::SceneObject& panel, const std::optional<ScreenRect>& cover) {
+    const std::string before = formState(gm());
+    const std::size_t calls = application.calls.size();
+    int pressed = 0;
+    std::function<void(engine::SceneObject&)> walk = [&](engine::SceneObject& o) {
+      const bool control = o.get<engine::TextInput>() || o.get<engine::Dropdown>() ||
+                           o.get<engine::Toggle>() || o.get<engine::Button>();
+      const DrawnItem* item = drawn(o);
+      if (control && item != nullptr && inside(item->rect, sceneArea()) &&
+          !(cover && overlap(item->rect, *cover))) {
+        // Text typed after the press must not land in a field under the cover either.
+        clickAt(item->rect.x + item->rect.width / 2.0f, item->rect.y + item->rect.height / 2.0f);
+        app->typeText("9");
+        settle();
+        ++pressed;
+        EXPECT_EQ(formState(gm()), before) << "a press reached " << o.name();
+      }
+      for (const auto& child : o.children()) walk(*child);
+    };
+    walk(panel);
+    EXPECT_GT(pressed, 3) << "too few controls in sight to tell";
+    EXPECT_EQ(application.calls.size(), calls) << application.calls.back();
+  }
+};
+
+TEST_F(Covering, NoPressReachesTheFormUnderTheMessageBox) {
+  click(buttonIn(gm().canvasInicio, "Build an encounter"));
+  click(buttonIn(gm().canvasEncounter, "Generate encounter"));
+  ASSERT_TRUE(gm().canvasMensaje->activeSelf());
+  const DrawnItem* box = drawn(*gm().canvasMensaje);
+  ASSERT_NE(box, nullptr);
+  pressEverythingUnder(*gm().canvasEncounter, box->rect);
+  EXPECT_TRUE(gm().canvasMensaje->activeSelf());
+  click(buttonIn(gm().canvasMensaje, "OK"));
+  EXPECT_FALSE(gm().canvasMensaje->activeSelf());
+  // Once it is gone the form answers again, at once.
+  click(buttonIn(gm().canvasEncounter, "Back to start"));
+  EXPECT_TRUE(gm().canvasInicio->activeSelf());
+}
+
+TEST_F(Covering, NoPressReachesTheScreensUnderTheFullScreenAdvert) {
+  click(buttonIn(gm().canvasInicio, "Build an encounter"));
+  waitForFullScreenAdvert();
+  const auto close = app->view().advertView().closeControlRect();
+  ASSERT_TRUE(close.has_value());
+  pressEverythingUnder(*gm().canvasEncounter, close);
+  ASSERT_TRUE(app->session().ads().visibleFullScreenAdvert());
+
+  // Over the message box too.
+  click(buttonIn(gm().canvasEncounter, "Generate encounter"));
+  clickAt(close->x + close->width / 2.0f, close->y + close->height / 2.0f);
+  ASSERT_FALSE(app->session().ads().visibleFullScreenAdvert());
+  click(buttonIn(gm().canvasEncounter, "Generate encounter"));
+  ASSERT_TRUE(gm().canvasMensaje->activeSelf());
+  waitForFullScreenAdvert();
+  const DrawnItem* ok = drawn(buttonIn(gm().canvasMensaje, "OK"));
+  ASSERT_NE(ok, nullptr);
+  clickAt(ok->rect.x + ok->rect.width / 2.0f, ok->rect.y + ok->rect.height / 2.0f);
+  EXPECT_TRUE(gm().canvasMensaje->activeSelf()) << "the box's OK lies under the advert";
+  const auto closeAgain = app->view().advertView().closeControlRect();
+  ASSERT_TRUE(closeAgain.has_value());
+  clickAt(closeAgain->x + closeAgain->width / 2.0f, closeAgain->y + closeAgain->height / 2.0f);
+  EXPECT_FALSE(app->session().ads().visibleFullScreenAdvert());
+  EXPECT_TRUE(gm().canvasMensaje->activeSelf());
+}
+
+TEST_F(Covering, APressBesideAnOpenListClosesItAndPressesWhatItLandsOn) {
+  click(buttonIn(gm().canvasInicio, "Build an encounter"));
+  const engine::SceneObject& difficulty = nthWith<engine::Dropdown>(gm().canvasEncounter, 0);
+  click(difficulty);
+  ASSERT_TRUE(app->view().sceneView().openListRect().has_value());
+  click(buttonIn(gm().canvasEncounter, "Generate encounter"));
+  EXPECT_FALSE(app->view().sceneView().openListRect().has_value());
+  EXPECT_TRUE(gm().canvasMensaje->activeSelf()) << "the button was pressed too";
+  click(buttonIn(gm().canvasMensaje, "OK"));
+
+  // A toggle and a text field beside the list take the press as well.
+  const engine::SceneObject& toggle = nthWith<engine::Toggle>(gm().canvasEncounter, 0);
+  click(difficulty);
+  click(toggle);
+  EXPECT_FALSE(toggle.get<engine::Toggle>()->isOn);
+  click(nthWith<engine::Dropdown>(gm().canvasEncounter, 4));
+  const engine::SceneObject& field = nthWith<engine::TextInput>(gm().canvasEncounter, 0);
+  ASSERT_FALSE(overlap(drawn(field)->rect, *app->view().sceneView().openListRect()));
+  typeInto(field, "6");
+  EXPECT_EQ(text(field), "6");
+  EXPECT_FALSE(app->view().sceneView().openListRect().has_value());
+
+  // A press on the list's own box closes it, and only that.
+  click(difficulty);
+  ASSERT_TRUE(app->view().sceneView().openListRect().has_value());
+  click(difficulty);
+  EXPECT_FALSE(app->view().sceneView().openListRect().has_value());
+}
+
+TEST_F(Covering, AnOpenListLiesOverTheFormAndKeepsTheNextCaptionInSight) {
+  click(buttonIn(gm().canvasInicio, "Build an encounter"));
+  const char* nextCaption[] = {"Size", "Creature type", "Environment", "Planet", "Source books"};
+  for (int i = 0; i < 5; ++i) {
+    const engine::SceneObject& list = nthWith<engine::Dropdown>(gm().canvasEncounter, i);
+    click(list);
+    const auto open = app->view().sceneView().openListRect();
+    ASSERT_TRUE(open.has_value()) << i;
+    const DrawnItem* caption = drawn(labelWithText(gm().canvasEncounter, nextCaption[i]));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_FALSE(overlap(*open, caption->rect)) << "list " << i << " covers the caption " << nextCaption[i];
+    EXPECT_TRUE(inside(*open, sceneArea())) << i;
+    press(Key::escape);
+  }
+
+  // An option drawn over the field above the list is what a press there picks.
+  const engine::SceneObject& difficulty = nthWith<engine::Dropdown>(gm().canvasEncounter, 0);
+  const engine::SceneObject& level = nthWith<engine::TextInput>(gm().canvasEncounter, 2);
+  click(difficulty);
+  int over = -1;
+  for (int option = 0; option < 6 && over < 0; ++option) {
+    const DrawnItem* item = drawn(difficulty, option);
+    if (item != nullptr && overlap(item->rect, drawn(level)->rect)) over = option;
+  }
+  ASSERT_GE(over, 0) << "no option lies over the field above the list";
+  click(difficulty, over);
+  EXPECT_EQ(difficulty.get<engine::Dropdown>()->value, over);
+  app->typeText("8");
+  settle();
+  EXPECT_EQ(text(level), "") << "the field under the list got the press";
+}
+
+TEST_F(Covering, TheMessageBoxIsAsTallAsItsLineAndItsButton) {
+  click(buttonIn(gm().canvasInicio, "Build an encounter"));
+  click(buttonIn(gm().canvasEncounter, "Generate encounter"));
+  const DrawnItem* box = drawn(*gm().canvasMensaje);
+  const DrawnItem* line = drawn(*gm().canvasMensaje->children().at(0));
+  const DrawnItem* ok = drawn(buttonIn(gm().canvasMensaje, "OK"));
+  ASSERT_TRUE(box && line && ok);
+  EXPECT_TRUE(inside(line->rect, box->rect));
+  EXPECT_TRUE(inside(ok->rect, box->rect));
+  const ImGuiStyle& style = ImGui::GetStyle();
+  EXPECT_LE(box->rect.height,
+            line->rect.height + ok->rect.height + style.ItemSpacing.y + 2.0f * style.WindowPadding.y + 2.0f);
+}
+
+// ImGui keeps every window it has ever drawn, so windows keyed by a card's address would grow by
+// one for each card a request makes anew.
+TEST_F(Covering, TheNumberOfImGuiWindowsStaysBoundedHoweverManyEncountersAreDrawn) {
+  fillForm();
+  click(buttonIn(gm().canvasEncounter, "Generate encounter"));
+  ASSERT_TRUE(gm().canvasResultadosEncuentros->activeSelf());
+  const engine::SceneObject& again = buttonIn(gm().canvasResultadosEncuentros, "Generate again");
+  for (int i = 0; i < 5; ++i) click(again);
+  const int settled = ImGui::GetCurrentContext()->Windows.Size;
+  for (int i = 0; i < 60; ++i) click(again);
+  ASSERT_TRUE(gm().canvasResultadosEncuentros->activeSelf());
+  EXPECT_EQ(ImGui::GetCurrentContext()->Windows.Size, settled);
+}
+
+}  // namespace
+}  // namespace desktop_test
