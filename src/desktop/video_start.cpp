@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 namespace desktop {
 namespace {
@@ -41,7 +43,26 @@ bool unseenWithoutAsking(const char* driver) {
   return asked == nullptr || name != asked;
 }
 
+bool preferSoftwareRenderer(const char* renderDriver, const char* framebufferAcceleration, bool gpuPresent) {
+  const auto chosen = [](const char* value) { return value != nullptr && *value != '\0'; };
+  return !chosen(renderDriver) && !chosen(framebufferAcceleration) && !gpuPresent;
+}
+
+bool gpuRenderNodeIn(const std::string& folder) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.path().filename().string().starts_with("renderD")) return true;
+  }
+  return false;
+}
+
 SDL_Renderer* createRenderer(SDL_Window* window) {
+  if (preferSoftwareRenderer(std::getenv("SDL_RENDER_DRIVER"), std::getenv("SDL_FRAMEBUFFER_ACCELERATION"),
+                             gpuRenderNodeIn("/dev/dri"))) {
+    // SDL would otherwise put the software renderer's pixels on screen through OpenGL too.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)) return renderer;
+  }
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   return renderer;

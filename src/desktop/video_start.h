@@ -17,6 +17,17 @@ void skipUnreachableVideoDrivers();
 // asking for it alone by name (as for a smoke run).
 bool unseenWithoutAsking(const char* driver);
 
+// Whether the window should draw with SDL's software renderer into a plain window surface: when
+// the user has chosen nothing (SDL_RENDER_DRIVER, SDL_FRAMEBUFFER_ACCELERATION) and the machine
+// has no GPU to render with. OpenGL would then run on Mesa's software rasteriser, which for a
+// window that draws only when something changes costs about as much per frame and five times the
+// memory (about 110 MB and 30 threads against 23 MB and one).
+bool preferSoftwareRenderer(const char* renderDriver, const char* framebufferAcceleration, bool gpuPresent);
+
+// Whether `folder` holds a GPU's render node (renderD128 and on), as the kernel makes for every
+// GPU it drives.
+bool gpuRenderNodeIn(const std::string& folder);
+
 // The renderer for the window, or null with SDL's error.
 SDL_Renderer* createRenderer(SDL_Window* window);
 
