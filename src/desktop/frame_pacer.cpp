@@ -42,7 +42,12 @@ std::optional<double> FramePacer::nextFrame(double period) const {
   if (!lastDrawn_) return 0.0;
   const double earliest = *lastDrawn_ + period;
   if (changedSinceDrawn_ || busy_ || *lastDrawn_ < settleUntil_) return earliest;
-  if (editing_) return std::max(earliest, caretOrigin_ + nextCaretChange(*lastDrawn_ - caretOrigin_));
+  if (!editing_) return std::nullopt;
+  const double blinkEnds = caretOrigin_ + kBlinkSeconds;
+  const double change = caretOrigin_ + nextCaretChange(*lastDrawn_ - caretOrigin_);
+  if (change < blinkEnds) return std::max(earliest, change);
+  // One more frame, to leave the caret shown.
+  if (*lastDrawn_ < blinkEnds) return std::max(earliest, blinkEnds);
   return std::nullopt;
 }
 

@@ -11,6 +11,9 @@ class FramePacer {
   // Seconds of frames after a change: what ImGui animates by itself (a modal's dimming fading
   // in, a pop-up laid out unseen in its first frame, hover colours) settles within them.
   static constexpr double kSettleSeconds = 0.25;
+  // Seconds a caret blinks after the last input; then it stays shown, and the window still, as
+  // GTK's carets do by default.
+  static constexpr double kBlinkSeconds = 10.0;
 
   // Something the window shows may have changed in a way ImGui follows over a few frames (input,
   // a window event, a panel or list that opened or closed): frames for kSettleSeconds.
@@ -29,6 +32,8 @@ class FramePacer {
   // When the next frame is due, never sooner than `period` after the last one; none while
   // nothing asks for a frame.
   std::optional<double> nextFrame(double period) const;
+  // Whether a frame drawn at `now` shows the caret blinking (else steadily shown).
+  bool caretBlinks(double now) const { return now - caretOrigin_ < kBlinkSeconds; }
 
  private:
   std::optional<double> lastDrawn_;

@@ -43,6 +43,7 @@ Actions FrontEnd::buildFrame(double now, const Display& display) {
   const double step = lastFrame_ ? now - *lastFrame_ : period_;
   io.DeltaTime = step > 0.0 ? static_cast<float>(step) : 1.0f / 1000.0f;
   lastFrame_ = now;
+  io.ConfigInputTextCursorBlink = pacer_.caretBlinks(now);
   applied_ = {};
   if (!view_.holdsInputNextFrame()) {
     applied_ = input_.applyFrame(io, [this](float x, float y) { return view_.pressClosesList(x, y); });

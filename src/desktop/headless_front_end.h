@@ -67,8 +67,8 @@ class HeadlessFrontEnd {
   // of the queued input and is drawn, then the pressed controls' actions run.
   void frame(double seconds = 1.0 / 60.0);
   // The window's own loop for `seconds` of real time: it draws only when something changed (or a
-  // text field's caret blinks), at most at the frame rate, and otherwise sleeps until the next
-  // routine is due. Returns the number of frames drawn.
+  // text field's caret blinks, for a while after input), at most at the frame rate, and otherwise
+  // sleeps until the next routine is due. Returns the number of frames drawn.
   int runFor(double seconds);
 
   // Where the last frame drew a scene object (and, for an open list, one of its options).

@@ -44,7 +44,8 @@ TEST(FramePacer, KeepsDrawingWhileInputWaitsOrIsHeld) {
   EXPECT_EQ(pacer.nextFrame(kPeriod), std::nullopt);
 }
 
-// ImGui's caret shows for 1.1 s after input, then hides for 0.4 s and shows for 0.8 s in turn.
+// ImGui's caret shows for 1.1 s after input, then hides for 0.4 s and shows for 0.8 s in turn,
+// for ten seconds; then it stays shown.
 TEST(FramePacer, WhileATextFieldHasTheKeyboardFramesComeWhenTheCaretBlinks) {
   FramePacer pacer;
   FramePacer::Drawn editing;
@@ -56,9 +57,26 @@ TEST(FramePacer, WhileATextFieldHasTheKeyboardFramesComeWhenTheCaretBlinks) {
   for (const double at : blinks) {
     ASSERT_TRUE(pacer.nextFrame(kPeriod));
     EXPECT_NEAR(*pacer.nextFrame(kPeriod), at, 1e-9);
+    EXPECT_TRUE(pacer.caretBlinks(at));
     pacer.drawn(at, editing);
   }
-  pacer.drawn(104.0, {});
+  int frames = 0;
+  double last = 0.0;
+  while (const auto next = pacer.nextFrame(kPeriod)) {
+    ASSERT_LT(++frames, 100);
+    last = *next;
+    pacer.drawn(*next, editing);
+  }
+  EXPECT_DOUBLE_EQ(last, 100.0 + FramePacer::kBlinkSeconds) << "the last frame leaves the caret shown";
+  EXPECT_FALSE(pacer.caretBlinks(last));
+  EXPECT_EQ(frames, 12) << "eleven more changes up to 109.91 s, then the last";
+
+  // Input sets it blinking again.
+  editing.inputApplied = true;
+  pacer.drawn(200.0, editing);
+  EXPECT_TRUE(pacer.caretBlinks(200.5));
+  EXPECT_NEAR(*pacer.nextFrame(kPeriod), 201.11, 1e-9);
+  pacer.drawn(202.0, {});
   EXPECT_EQ(pacer.nextFrame(kPeriod), std::nullopt) << "no field, no caret";
 }
 

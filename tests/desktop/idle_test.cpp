@@ -46,13 +46,18 @@ TEST_F(Idle, TheAdvertCycleStillShowsItsAdvertOnTheSecond) {
   EXPECT_EQ(app->runFor(60.0), 0) << "the shown advert at rest draws nothing either";
 }
 
-TEST_F(Idle, ACaretBlinksAtAFewFramesASecond) {
+TEST_F(Idle, ACaretBlinksAtAFewFramesASecondForTenSecondsThenStaysStill) {
   click(buttonIn(gm().canvasInicio, "Build an encounter"));
   click(nthWith<engine::TextInput>(gm().canvasEncounter, 0));
   ASSERT_TRUE(app->view().sceneView().editingText());
-  const int frames = app->runFor(12.0);
-  EXPECT_GE(frames, 16);  // ten blinks: shown and hidden
-  EXPECT_LE(frames, 24);
+  const int frames = app->runFor(desktop::FramePacer::kBlinkSeconds);
+  EXPECT_GE(frames, 14);  // eight blinks, shown and hidden
+  EXPECT_LE(frames, 20);
+  EXPECT_LE(app->runFor(1.0), 1);
+  EXPECT_EQ(app->runFor(30.0), 0);
+  EXPECT_TRUE(app->view().sceneView().editingText()) << "the field still has the keyboard";
+  app->typeText("4");
+  EXPECT_GE(app->runFor(3.0), 3) << "typing sets it blinking again";
 }
 
 }  // namespace
