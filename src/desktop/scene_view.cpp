@@ -16,6 +16,8 @@ constexpr ImGuiWindowFlags kCardFlags = ImGuiWindowFlags_NoScrollbar | ImGuiWind
 // Rows in a card sit closer than in a form.
 const ImVec2 kCardItemSpacing{8.0f, 3.0f};
 constexpr float kDialogRounding = 10.0f;
+// What shows through the dimmed layer under a dialog.
+const ImVec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};
 
 std::string panelId(int index) { return "##panel" + std::to_string(index); }
 
@@ -52,7 +54,11 @@ void SceneView::draw(engine::Scene& scene, const Frame& frame, Actions& pressed,
   focus_.beginFrame(layers, shown.size() > 1, keys);
 
   if (!shown.empty()) drawPage(*shown.front(), indices.front(), frame.area, shown.size() == 1);
+  topIsDialog_ = false;
   drawCovering(shown, indices, shown.empty() ? 0 : 1, drawOver);
+  // ImGui dims all that lies under the top modal, the banner's strip too; a panel that covers the
+  // whole scene is a screen of its own, and leaves the banner as it is.
+  ImGui::GetStyle().Colors[ImGuiCol_ModalWindowDimBg] = topIsDialog_ ? kDim : ImVec4{0.0f, 0.0f, 0.0f, 0.0f};
 
   focus_.endFrame();
   layersChanged_ = modalsNow_ != modals_ || openListNow_ != openList_;
@@ -116,6 +122,7 @@ void SceneView::drawCovering(const std::vector<engine::SceneObject*>& shown, con
   const auto* rect = panel.get<engine::RectTransform>();
   const ScreenRect placed = rect ? clampTo(placeRect(area, *rect, style_.pointsPerUnit), area) : area;
   const bool dialog = placed.width < area.width - 0.5f || placed.height < area.height - 0.5f;
+  topIsDialog_ = dialog;
   ImGuiWindowFlags flags = kPanelFlags;
   if (dialog) {
     // As wide as the scene says, as tall as what it holds, and never taller than the window:

@@ -112,6 +112,8 @@ class SceneView {
   const engine::SceneObject* editingNow_ = nullptr;
   bool holdInput_ = false;
   bool layersChanged_ = false;
+  // The panel on top of the others is a dialog, smaller than the scene.
+  bool topIsDialog_ = false;
 
   // The drop-down whose list is open, where its list and box were drawn, and the option the
   // keyboard points at.

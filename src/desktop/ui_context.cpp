@@ -70,7 +70,6 @@ void applyStyle() {
   style.Colors[ImGuiCol_ChildBg] = {0.16f, 0.18f, 0.23f, 1.0f};
   style.Colors[ImGuiCol_PopupBg] = {0.13f, 0.14f, 0.18f, 1.0f};
   style.Colors[ImGuiCol_Border] = {0.30f, 0.34f, 0.42f, 1.0f};
-  style.Colors[ImGuiCol_ModalWindowDimBg] = {0.0f, 0.0f, 0.0f, 0.55f};
 }
 
 }  // namespace
