@@ -1,6 +1,7 @@
 // The desktop front end's frame costs, headless (SDL's software renderer on a surface): the cold
-// start of the app to its first presented frame, and one frame of the results screen with four
-// cards, built (scene walk and ImGui draw lists) and fully rendered.
+// start of the app to its first presented frame, one frame of the results screen with four
+// cards, built (scene walk and ImGui draw lists) and fully rendered, and a second of the window's
+// loop at rest on that screen, which should draw nothing and cost next to nothing.
 #include <benchmark/benchmark.h>
 
 // Built without the desktop front end (EB_BUILD_DESKTOP off) there is nothing to measure.
@@ -92,6 +93,16 @@ void BM_RenderResultsFrame(benchmark::State& state) {
   state.counters["cards"] = static_cast<double>(screen.cards());
 }
 BENCHMARK(BM_RenderResultsFrame)->Unit(benchmark::kMicrosecond);
+
+// 100 seconds in all, so that the full-screen advert (180 s after start-up) stays away.
+void BM_OneSecondAtRest(benchmark::State& state) {
+  ResultsScreen screen;
+  screen.frontEnd().runFor(2.0);
+  int frames = 0;
+  for (auto _ : state) frames += screen.frontEnd().runFor(1.0);
+  state.counters["frames"] = frames;
+}
+BENCHMARK(BM_OneSecondAtRest)->Iterations(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
