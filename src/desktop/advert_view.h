@@ -28,6 +28,8 @@ class AdvertView {
   // Where the last frame drew the banner and the full-screen advert's close control.
   const std::optional<ScreenRect>& bannerRect() const { return bannerRect_; }
   const std::optional<ScreenRect>& closeControlRect() const { return closeRect_; }
+  // Whether the last frame drew the full-screen advert.
+  bool fullScreenShown() const { return fullScreenShown_; }
   // Whether the last frame showed or closed the full-screen advert.
   bool fullScreenChanged() const { return fullScreenChanged_; }
 

@@ -21,8 +21,12 @@ class AppView {
   bool pressClosesList(float x, float y) const { return scene_.pressClosesList(x, y); }
   // Whether the last frame opened or closed a panel over another, a list or a full-screen advert.
   bool layersChanged() const { return scene_.layersChanged() || adverts_.fullScreenChanged(); }
-  // Whether the next frame must take no input.
-  bool holdsInputNextFrame() const { return scene_.holdsInputNextFrame(); }
+  // Whether the next frame must take no input: a text field takes the keyboard only then, or what
+  // covers the window has changed since the last frame (SceneView::panelsChangedSince).
+  bool holdsInput(const engine::Scene& scene, const adsdk::LocalAdsSdk& ads) const {
+    return scene_.holdsInputNextFrame() || scene_.panelsChangedSince(scene) ||
+           ads.visibleFullScreenAdvert().has_value() != adverts_.fullScreenShown();
+  }
 
   const SceneView& sceneView() const { return scene_; }
   const AdvertView& advertView() const { return adverts_; }

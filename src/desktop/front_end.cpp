@@ -45,7 +45,7 @@ Actions FrontEnd::buildFrame(double now, const Display& display) {
   lastFrame_ = now;
   io.ConfigInputTextCursorBlink = pacer_.caretBlinks(now);
   applied_ = {};
-  if (!view_.holdsInputNextFrame()) {
+  if (!view_.holdsInput(session_.scene(), session_.ads())) {
     applied_ = input_.applyFrame(io, [this](float x, float y) { return view_.pressClosesList(x, y); });
   }
   backend_.newFrame();

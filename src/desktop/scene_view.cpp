@@ -61,6 +61,7 @@ void SceneView::draw(engine::Scene& scene, const Frame& frame, Actions& pressed,
   ImGui::GetStyle().Colors[ImGuiCol_ModalWindowDimBg] = topIsDialog_ ? kDim : ImVec4{0.0f, 0.0f, 0.0f, 0.0f};
 
   focus_.endFrame();
+  shown_.assign(shown.begin(), shown.end());
   layersChanged_ = modalsNow_ != modals_ || openListNow_ != openList_;
   modals_ = modalsNow_;
   editing_ = editingNow_;
@@ -77,6 +78,16 @@ const DrawnItem* SceneView::find(const engine::SceneObject& object, int option) 
     return item.object == &object && item.option == option;
   });
   return it == drawn_.end() ? nullptr : &*it;
+}
+
+bool SceneView::panelsChangedSince(const engine::Scene& scene) const {
+  std::size_t at = 0;
+  for (const auto& panel : scene.root().children()) {
+    if (!panel->activeSelf()) continue;
+    if (at >= shown_.size() || shown_[at] != panel.get()) return true;
+    ++at;
+  }
+  return at != shown_.size();
 }
 
 bool SceneView::pressClosesList(float x, float y) const {

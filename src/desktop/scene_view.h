@@ -59,6 +59,10 @@ class SceneView {
   // Whether the input of the next frame must wait a frame: a text field the keyboard moved to
   // takes the keyboard only then, and would lose what is typed before.
   bool holdsInputNextFrame() const { return holdInput_; }
+  // Whether the scene shows other panels than the last frame drew. ImGui learns of a modal that
+  // opens or closes only as the frame draws it, after it has routed that frame's input, so such a
+  // frame must take none: a press could otherwise reach a form a message box now covers.
+  bool panelsChangedSince(const engine::Scene& scene) const;
   // Where the open drop-down's list was drawn; none while no list is open.
   std::optional<ScreenRect> openListRect() const {
     return openList_ != nullptr ? std::optional<ScreenRect>(listRect_) : std::nullopt;
@@ -104,6 +108,8 @@ class SceneView {
   bool drawingTop_ = false;
   // The last item drawn was a toggle, so a toggle that follows may share its row.
   bool inToggleRow_ = false;
+  // The panels the last frame drew, bottom to top.
+  std::vector<const engine::SceneObject*> shown_;
   // The modal of each popup level in the last frame, bottom to top.
   std::vector<std::string> modals_;
   std::vector<std::string> modalsNow_;

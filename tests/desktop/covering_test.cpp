@@ -73,6 +73,26 @@ TEST_F(Covering, NoPressReachesTheFormUnderTheMessageBox) {
   EXPECT_TRUE(gm().canvasInicio->activeSelf());
 }
 
+// The clicks come faster than frames: the second lands in the frame right after the first one's
+// action has shown or hidden the message box.
+TEST_F(Covering, APressRightAfterTheMessageBoxOpensOrClosesGoesWhereTheBoxNowIsOrIsNot) {
+  click(buttonIn(gm().canvasInicio, "Build an encounter"));
+  const DrawnItem generate = *drawn(buttonIn(gm().canvasEncounter, "Generate encounter"));
+  const DrawnItem back = *drawn(buttonIn(gm().canvasEncounter, "Back to start"));
+  app->clickAt(generate.rect.x + 5.0f, generate.rect.y + 5.0f);
+  app->clickAt(back.rect.x + 5.0f, back.rect.y + 5.0f);
+  settle();
+  ASSERT_TRUE(gm().canvasMensaje->activeSelf());
+  EXPECT_TRUE(gm().canvasEncounter->activeSelf()) << "the press on Back reached the form under the box";
+
+  const DrawnItem ok = *drawn(buttonIn(gm().canvasMensaje, "OK"));
+  app->clickAt(ok.rect.x + 5.0f, ok.rect.y + 5.0f);
+  app->clickAt(back.rect.x + 5.0f, back.rect.y + 5.0f);
+  settle();
+  EXPECT_FALSE(gm().canvasMensaje->activeSelf());
+  EXPECT_TRUE(gm().canvasInicio->activeSelf()) << "the press on Back was lost to the box just closed";
+}
+
 TEST_F(Covering, NoPressReachesTheScreensUnderTheFullScreenAdvert) {
   click(buttonIn(gm().canvasInicio, "Build an encounter"));
   waitForFullScreenAdvert();
