@@ -68,6 +68,16 @@ TEST_F(Keyboard, WhatIsTypedRightAfterTabGoesIntoTheNextField) {
   EXPECT_EQ(text(field(0)), "4");
   EXPECT_EQ(text(field(1)), "5");
   EXPECT_EQ(text(field(2)), "3");
+
+  // Faster still: typed while Tab is still down, in the very frame the field takes the keyboard.
+  app->pressKey(Key::shift);
+  settle();
+  app->pressKey(Key::tab);
+  app->typeText("6");
+  app->releaseKey(Key::tab);
+  app->releaseKey(Key::shift);
+  settle();
+  EXPECT_EQ(text(field(1)), "6");
 }
 
 TEST_F(Keyboard, TabIntoAFieldSelectsItsTextSoTypingReplacesIt) {
@@ -192,18 +202,25 @@ TEST_F(Keyboard, EscapeClosesTheAboutScreenAndTheFullScreenAdvert) {
   EXPECT_TRUE(gm().canvasInicio->activeSelf());
   EXPECT_EQ(focused(), &buttonIn(gm().canvasInicio, "About us"));
 
+  // The keys go to the advert alone: the screen under it keeps its focus and presses nothing.
+  const std::size_t calls = application.calls.size();
   waitForFullScreenAdvert();
   press(Key::tab);
   EXPECT_TRUE(app->session().ads().visibleFullScreenAdvert()) << "Tab only walks to its close control";
   press(Key::escape);
   EXPECT_FALSE(app->session().ads().visibleFullScreenAdvert());
-  EXPECT_TRUE(gm().canvasInicio->activeSelf()) << "the keys pressed the advert, not the screen under it";
-  EXPECT_FALSE(gm().canvasAboutUs->activeSelf());
+  EXPECT_EQ(focused(), &buttonIn(gm().canvasInicio, "About us"));
 
+  waitForFullScreenAdvert();
+  press(Key::space);
+  EXPECT_FALSE(app->session().ads().visibleFullScreenAdvert());
   waitForFullScreenAdvert();
   press(Key::enter);
   EXPECT_FALSE(app->session().ads().visibleFullScreenAdvert());
   EXPECT_FALSE(gm().canvasAboutUs->activeSelf());
+  EXPECT_EQ(focused(), &buttonIn(gm().canvasInicio, "About us"));
+  for (std::size_t i = calls; i < application.calls.size(); ++i)
+    EXPECT_EQ(application.calls[i].rfind("log", 0), 0u) << application.calls[i];
 }
 
 }  // namespace
