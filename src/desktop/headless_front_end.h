@@ -7,11 +7,18 @@
 //
 //   HeadlessFrontEnd app(application, random);
 //   app.start();
-//   app.runFor(0.5);                                  // the first frames, the banner's load
-//   const auto* open = app.drawn(buttonObject);       // where the view drew a control
-//   app.clickAt(centre(open->rect));                  // queue a click there
-//   app.runFor(0.5);                                  // the click reaches the app, its action runs
-//   app.tapKey(desktop::Key::tab);  app.typeText("4");  app.runFor(0.5);
+//   app.runFor(0.5);                                   // the first frames
+//   const DrawnItem* at = app.drawn(buttonObject);     // where the view drew a control (null: not drawn)
+//   app.clickAt(at->rect.x + at->rect.width / 2, at->rect.y + at->rect.height / 2);
+//   app.runFor(0.5);                                   // the click reaches the app, its action runs
+//   app.tapKey(desktop::Key::tab);
+//   app.typeText("4");
+//   app.runFor(0.5);
+//
+// What covers the window shows in view(): view().advertView().closeControlRect() is the
+// full-screen advert's close control, view().sceneView().openListRect() an open list,
+// view().sceneView().focusedControl() the control with the keyboard; drawn(panel) is a panel's
+// window.
 #pragma once
 #include <optional>
 #include <string>

@@ -39,8 +39,7 @@ ScreenRect placeList(const ScreenRect& box, const ScreenRect& area, float height
   return {box.x, box.y, box.width, std::min(height, below)};
 }
 
-// A press on what lies under an open list's pop-up only closes the list; the pointer has to
-// start on the item for ImGui to count it as the item's own.
+// Whether the pointer, not a request of the keyboard's, just made the last item active.
 bool pressedByPointer() { return ImGui::IsItemActivated() && ImGui::IsMouseClicked(ImGuiMouseButton_Left); }
 
 }  // namespace

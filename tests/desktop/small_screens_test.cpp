@@ -76,6 +76,17 @@ TEST_P(SmallScreens, TheResultsScrollToTheirLastCardAndTheMessageBoxFits) {
   EXPECT_FALSE(gm().canvasMensaje->activeSelf());
 }
 
+TEST_P(SmallScreens, TheKeyboardScrollsWhatItFocusesIntoSight) {
+  press(Key::enter);
+  ASSERT_TRUE(gm().canvasEncounter->activeSelf());
+  const engine::SceneObject& back = buttonIn(gm().canvasEncounter, "Back to start");
+  pressWithShift(Key::tab);
+  ASSERT_EQ(app->view().sceneView().focusedControl(), &back);
+  EXPECT_TRUE(inside(drawn(back)->rect, sceneArea()));
+  press(Key::tab);
+  EXPECT_TRUE(inside(drawn(nthWith<engine::TextInput>(gm().canvasEncounter, 0))->rect, sceneArea()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Displays, SmallScreens,
                          ::testing::Values(DisplayArea{0, 0, 1366, 768}, DisplayArea{0, 0, 1280, 720},
                                            DisplayArea{0, 0, 800, 600}),
