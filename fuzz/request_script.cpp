@@ -1,7 +1,6 @@
 #include "request_script.h"
 
 #include <array>
-#include <cstdio>
 #include <utility>
 
 namespace request_script {
@@ -47,28 +46,13 @@ std::string unescaped(std::string_view text) {
   return out;
 }
 
-std::string escaped(std::string_view text) {
-  std::string out;
-  for (const unsigned char c : text) {
-    if (c == '\\') {
-      out += "\\\\";
-    } else if (c >= 0x20 && c < 0x7f) {
-      out += static_cast<char>(c);
-    } else {
-      char code[5];
-      std::snprintf(code, sizeof code, "\\x%02x", c);
-      out += code;
-    }
-  }
-  return out;
-}
-
 // Leading decimal digits, wrapping; none reads as 0.
-std::uint32_t numberOf(std::string_view text) {
-  std::uint32_t value = 0;
+template <class Unsigned = std::uint32_t>
+Unsigned numberOf(std::string_view text) {
+  Unsigned value = 0;
   for (const char c : text) {
     if (c < '0' || c > '9') break;
-    value = value * 10u + static_cast<std::uint32_t>(c - '0');
+    value = static_cast<Unsigned>(value * 10u + static_cast<Unsigned>(c - '0'));
   }
   return value;
 }
@@ -83,12 +67,13 @@ bool findKey(const std::array<std::string_view, N>& keys, std::string_view key, 
 
 }  // namespace
 
-std::vector<Step> readScript(std::string_view script) {
-  std::vector<Step> steps;
-  while (!script.empty() && steps.size() < kMostSteps) {
-    const std::size_t end = script.find('\n');
-    const std::string_view line = script.substr(0, end);
-    script.remove_prefix(end == std::string_view::npos ? script.size() : end + 1);
+Script readScript(std::string_view text) {
+  Script script;
+  bool seeded = false;
+  while (!text.empty() && script.steps.size() < kMostSteps) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
 
     const std::size_t blank = line.find(' ');
     if (blank == std::string_view::npos) continue;
@@ -97,7 +82,9 @@ std::vector<Step> readScript(std::string_view script) {
 
     Step step;
     if (key == "seed") {
-      step = {Action::seed, 0, numberOf(rest), {}};
+      if (!seeded) script.seed = numberOf<std::uint64_t>(rest);
+      seeded = true;
+      continue;
     } else if (findKey(kFields, key, step.widget)) {
       step.action = Action::type;
       step.text = unescaped(rest);
@@ -108,28 +95,14 @@ std::vector<Step> readScript(std::string_view script) {
       step = {Action::books, 0, 0, std::string(rest)};
     } else if (key == "press") {
       step = {Action::press, 0, 0, std::string(rest)};
+    } else if (key == "failures") {
+      step = {Action::failures, 0, numberOf(rest), {}};
     } else {
       continue;
     }
-    steps.push_back(std::move(step));
+    script.steps.push_back(std::move(step));
   }
-  return steps;
-}
-
-std::string lineOf(const Step& step) {
-  switch (step.action) {
-    case Action::seed:
-      return "seed " + std::to_string(step.number);
-    case Action::type:
-      return std::string(kFields.at(step.widget)) + " " + escaped(step.text);
-    case Action::select:
-      return std::string(kDropdowns.at(step.widget)) + " " + std::to_string(step.number);
-    case Action::books:
-      return "books " + escaped(step.text);
-    case Action::press:
-      return "press " + escaped(step.text);
-  }
-  return {};
+  return script;
 }
 
 }  // namespace request_script
