@@ -10,6 +10,7 @@
 #include "engine/clock.h"
 #include "engine/routine.h"
 #include "engine/scene.h"
+#include "exerciser/app_parts.h"
 #include "exerciser/seeded_random.h"
 #include "exerciser/watched_services.h"
 
@@ -26,6 +27,7 @@ class AppWorld {
   void start();
   // Time passes, then the routines whose wait is over resume, once each, as in one frame.
   void advance(double realSeconds, double gameSeconds);
+  AppParts parts() { return {scene, game, localAds}; }
 
   engine::Scene scene;
   engine::ManualClock realTime;

@@ -50,7 +50,7 @@ const char* nameOf(Action action) {
   return "?";
 }
 
-engine::SceneObject& panelOf(AppWorld& world, Panel panel) {
+engine::SceneObject& panelOf(AppParts world, Panel panel) {
   GameManager& game = world.game;
   engine::SceneObject* const panels[kPanels] = {game.canvasInicio, game.canvasEncounter,
                                                 game.canvasResultadosEncuentros, game.canvasMensaje,
@@ -60,7 +60,7 @@ engine::SceneObject& panelOf(AppWorld& world, Panel panel) {
   return *object;
 }
 
-FormState readForm(AppWorld& world) {
+FormState readForm(AppParts world) {
   engine::SceneObject& form = panelOf(world, Panel::form);
   FormState state;
   const auto fields = engine::findAll<engine::TextInput>(form);
@@ -81,7 +81,7 @@ FormState readForm(AppWorld& world) {
   return state;
 }
 
-ExpectedApp readApp(AppWorld& world) {
+ExpectedApp readApp(AppParts world) {
   ExpectedApp app;
   for (std::size_t p = 0; p < kPanels; ++p) app.shown[p] = panelOf(world, static_cast<Panel>(p)).activeSelf();
   app.message = engine::findAll<engine::TextLabel>(panelOf(world, Panel::message)).at(0)->text;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "exerciser/app_world.h"
+#include "exerciser/app_parts.h"
 #include "exerciser/expected_adverts.h"
 #include "exerciser/expected_request.h"
 
@@ -54,11 +54,11 @@ struct ExpectedApp {
 };
 
 // The app's panels as its GameManager holds them.
-engine::SceneObject& panelOf(AppWorld& world, Panel panel);
+engine::SceneObject& panelOf(AppParts world, Panel panel);
 // The form's widgets as the app counts them.
-FormState readForm(AppWorld& world);
+FormState readForm(AppParts world);
 // What the app shows now, read as the rules read it; the adverts' part starts empty.
-ExpectedApp readApp(AppWorld& world);
+ExpectedApp readApp(AppParts world);
 
 // The card of one entry, on this template.
 std::array<std::string, 5> cardOf(const ExpectedEntry& entry, const std::array<std::string, 5>& cardTemplate);

@@ -22,7 +22,7 @@ std::string patternText(std::size_t pattern) {
   return text + "}";
 }
 
-engine::TextLabel& messageLabel(AppWorld& world) {
+engine::TextLabel& messageLabel(AppParts world) {
   return *engine::findAll<engine::TextLabel>(panelOf(world, Panel::message)).at(0);
 }
 
@@ -69,7 +69,7 @@ std::optional<std::int64_t> cardXp(const std::array<std::string, 5>& labels,
   return award * count;
 }
 
-void checkRequest(AppWorld& world, const RequestSeen& request, const ReferenceCatalogue& catalogue,
+void checkRequest(AppParts world, const RequestSeen& request, const ReferenceCatalogue& catalogue,
                   std::vector<std::string>& broken) {
   const ExpectedRequest& expected = request.expected;
   if (!expected.drawsDiffer.empty()) {
@@ -122,7 +122,7 @@ void checkRequest(AppWorld& world, const RequestSeen& request, const ReferenceCa
   }
 }
 
-void checkScreens(AppWorld& world, const ExpectedApp& expected, std::vector<std::string>& broken) {
+void checkScreens(AppParts world, const ExpectedApp& expected, std::vector<std::string>& broken) {
   int mainScreens = 0;
   for (std::size_t p = 0; p < kPanels; ++p) {
     const Panel panel = static_cast<Panel>(p);
@@ -135,7 +135,7 @@ void checkScreens(AppWorld& world, const ExpectedApp& expected, std::vector<std:
   if (mainScreens != 1) add(broken, kOneMainScreen, std::to_string(mainScreens) + " of them are shown");
 }
 
-void checkMessage(AppWorld& world, const ExpectedApp& expected, std::vector<std::string>& broken) {
+void checkMessage(AppParts world, const ExpectedApp& expected, std::vector<std::string>& broken) {
   const std::string& text = messageLabel(world).text;
   if (panelOf(world, Panel::message).activeSelf() && text != kSelectADifficultyText &&
       text != kNoPossibleCombinationsText) {
@@ -146,7 +146,7 @@ void checkMessage(AppWorld& world, const ExpectedApp& expected, std::vector<std:
   }
 }
 
-void checkCount(AppWorld& world, const ExpectedApp& expected, std::vector<std::string>& broken) {
+void checkCount(AppParts world, const ExpectedApp& expected, std::vector<std::string>& broken) {
   const std::int32_t count = GameManagerTestAccess::numEncuentros(world.game);
   if (count != 0 && count < 100) add(broken, kIdleCount, "it is " + std::to_string(count));
   if (count != expected.count) {
@@ -155,7 +155,7 @@ void checkCount(AppWorld& world, const ExpectedApp& expected, std::vector<std::s
   }
 }
 
-void checkForm(AppWorld& world, const ExpectedApp& expected, std::vector<std::string>& broken) {
+void checkForm(AppParts world, const ExpectedApp& expected, std::vector<std::string>& broken) {
   const FormState form = readForm(world);
   const FormState& want = expected.form;
   for (std::size_t i = 0; i < form.texts.size(); ++i) {
@@ -181,7 +181,7 @@ void checkForm(AppWorld& world, const ExpectedApp& expected, std::vector<std::st
   }
 }
 
-void checkLines(AppWorld& world, const ExpectedApp& expected, std::vector<std::string>& broken) {
+void checkLines(AppParts world, const ExpectedApp& expected, std::vector<std::string>& broken) {
   const auto lines = engine::findAll<engine::TextLabel>(panelOf(world, Panel::results));
   for (std::size_t i = 0; i < expected.lines.size(); ++i) {
     const std::string text = i < lines.size() ? lines[i]->text : "(no such label)";
@@ -193,7 +193,7 @@ void checkLines(AppWorld& world, const ExpectedApp& expected, std::vector<std::s
   }
 }
 
-void checkCards(AppWorld& world, const ExpectedApp& expected, bool afterClosing,
+void checkCards(AppParts world, const ExpectedApp& expected, bool afterClosing,
                 std::vector<std::string>& broken) {
   const char* const countRule = afterClosing ? kNoCardSurvives : kOneCardPerEntry;
   engine::SceneObject& container = *world.game.contenedorEnemigos;
@@ -257,7 +257,7 @@ void checkCards(AppWorld& world, const ExpectedApp& expected, bool afterClosing,
   });
 }
 
-void checkResultados(AppWorld& world, const ExpectedApp& expected, std::vector<std::string>& broken) {
+void checkResultados(AppParts world, const ExpectedApp& expected, std::vector<std::string>& broken) {
   const auto& resultados = GameManagerTestAccess::resultados(world.game);
   if (resultados.size() != expected.resultados.size() || resultados.size() != expected.cards.size()) {
     add(broken, kOneCardPerEntry,
@@ -297,12 +297,12 @@ void checkPlatform(const WatchedApplication::Calls& calls, bool storePagePressed
     add(broken, kPlatform, "the app asked to quit " + std::to_string(calls.quits) + " times");
 }
 
-void checkAdvertsOnScreen(AppWorld& world, const ExpectedApp& expected, std::vector<std::string>& broken) {
-  if (world.localAds.visibleFullScreenAdvert().has_value() != expected.adverts.onScreen()) {
+void checkAdvertsOnScreen(AppParts world, const ExpectedApp& expected, std::vector<std::string>& broken) {
+  if (world.ads.visibleFullScreenAdvert().has_value() != expected.adverts.onScreen()) {
     add(broken, kAdvertOnScreen,
         expected.adverts.onScreen() ? "the advert is gone" : "an advert is on screen unasked");
   }
-  if (world.localAds.visibleBanner().has_value() != expected.adverts.bannerIn()) {
+  if (world.ads.visibleBanner().has_value() != expected.adverts.bannerIn()) {
     add(broken, kBanner,
         expected.adverts.bannerIn() ? "its advert has loaded and it is not shown"
                                     : "it shows before its advert loaded");

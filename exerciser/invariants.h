@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "exerciser/app_world.h"
+#include "exerciser/app_parts.h"
 #include "exerciser/expected_app.h"
 #include "exerciser/expected_request.h"
+#include "exerciser/watched_services.h"
 
 namespace exerciser::rules {
 
@@ -55,30 +56,30 @@ struct RequestSeen {
   std::int32_t countBefore = 0;
 };
 // The request's own rules: its draws, its outcome against the form's chances, its count.
-void checkRequest(AppWorld& world, const RequestSeen& request, const ReferenceCatalogue& catalogue,
+void checkRequest(AppParts world, const RequestSeen& request, const ReferenceCatalogue& catalogue,
                   std::vector<std::string>& broken);
 
 // The panels: as the actions left them, and exactly one of the three main screens.
-void checkScreens(AppWorld& world, const ExpectedApp& expected, std::vector<std::string>& broken);
+void checkScreens(AppParts world, const ExpectedApp& expected, std::vector<std::string>& broken);
 // The message box's text.
-void checkMessage(AppWorld& world, const ExpectedApp& expected, std::vector<std::string>& broken);
+void checkMessage(AppParts world, const ExpectedApp& expected, std::vector<std::string>& broken);
 // The count of failed attempts, with no request running.
-void checkCount(AppWorld& world, const ExpectedApp& expected, std::vector<std::string>& broken);
+void checkCount(AppParts world, const ExpectedApp& expected, std::vector<std::string>& broken);
 // The form's fields, drop-downs (with their options) and toggles.
-void checkForm(AppWorld& world, const ExpectedApp& expected, std::vector<std::string>& broken);
+void checkForm(AppParts world, const ExpectedApp& expected, std::vector<std::string>& broken);
 // The four result lines.
-void checkLines(AppWorld& world, const ExpectedApp& expected, std::vector<std::string>& broken);
+void checkLines(AppParts world, const ExpectedApp& expected, std::vector<std::string>& broken);
 // The cards: in the container as expected, none elsewhere in the scene, their XP against the Total
 // XP line; `afterClosing` names the rule of cerrarEncuentros for a card left behind.
-void checkCards(AppWorld& world, const ExpectedApp& expected, bool afterClosing,
+void checkCards(AppParts world, const ExpectedApp& expected, bool afterClosing,
                 std::vector<std::string>& broken);
 // The result list after a successful request.
-void checkResultados(AppWorld& world, const ExpectedApp& expected, std::vector<std::string>& broken);
+void checkResultados(AppParts world, const ExpectedApp& expected, std::vector<std::string>& broken);
 // What the app asked of the platform during the event, beside what the pressed action asks.
 void checkPlatform(const WatchedApplication::Calls& calls, bool storePagePressed, bool quitPressed,
                    std::vector<std::string>& broken);
 // The banner and the full-screen advert on screen.
-void checkAdvertsOnScreen(AppWorld& world, const ExpectedApp& expected, std::vector<std::string>& broken);
+void checkAdvertsOnScreen(AppParts world, const ExpectedApp& expected, std::vector<std::string>& broken);
 
 // The XP a card stands for: its CR's award, times the count its name ends with (" x5"), or once.
 // None when its CR line does not start with the template's text.

@@ -61,7 +61,7 @@ struct Reachable {
 };
 
 // The panel on top: the last shown one in scene order.
-std::optional<Panel> topPanel(AppWorld& world) {
+std::optional<Panel> topPanel(AppParts world) {
   std::optional<Panel> top;
   for (const auto& object : world.scene.root().children()) {
     if (!object->activeSelf()) continue;
@@ -72,7 +72,7 @@ std::optional<Panel> topPanel(AppWorld& world) {
   return top;
 }
 
-Reachable reachable(AppWorld& world, std::optional<Panel> top) {
+Reachable reachable(AppParts world, std::optional<Panel> top) {
   Reachable controls;
   if (top) controls.collect(panelOf(world, *top));
   return controls;
@@ -114,7 +114,7 @@ void Session::startApp() {
   if (!world.random.takeDraws().empty())
     startUp_.push_back(std::string(rules::kDraws) + ": start-up drew numbers");
 
-  expected_ = readApp(world);
+  expected_ = readApp(world.parts());
   const bool onlyStart = expected_.shown == std::array<bool, kPanels>{true, false, false, false, false};
   if (!onlyStart)
     startUp_.push_back(std::string(rules::kStartUp) + ": the start screen is not the one panel shown");
@@ -132,8 +132,8 @@ void Session::startApp() {
 Session::Screen Session::screen() {
   Screen screen;
   screen.advertOnScreen = expected_.adverts.onScreen();
-  screen.top = topPanel(*world_);
-  const Reachable controls = reachable(*world_, screen.top);
+  screen.top = topPanel(world_->parts());
+  const Reachable controls = reachable(world_->parts(), screen.top);
   for (engine::SceneObject* button : controls.buttons) screen.buttons.push_back(button->name());
   screen.fields = controls.fields.size();
   for (engine::Dropdown* dropdown : controls.dropdowns) {
@@ -152,12 +152,12 @@ std::vector<std::string> Session::send(const Event& event) {
   std::optional<Action> pressed;
   bool ticked = false;
   bool loadedBefore = false;
-  const std::optional<Panel> top = topPanel(world);
+  const std::optional<Panel> top = topPanel(world.parts());
   const bool covered = expected_.adverts.onScreen();
   const bool onForm = !covered && top == Panel::form;
 
   if (const auto* e = std::get_if<Press>(&event)) {
-    const Reachable controls = reachable(world, top);
+    const Reachable controls = reachable(world.parts(), top);
     if (!covered && !controls.buttons.empty()) {
       engine::SceneObject& button = *controls.buttons[e->button % controls.buttons.size()];
       pressed = actionOf(*top, button.name());
@@ -240,7 +240,8 @@ std::vector<std::string> Session::send(const Event& event) {
           tally_.successes += request.outcome == Outcome::success;
           tally_.noPossibleCombinations += request.outcome == Outcome::noPossibleCombinations;
           tally_.selectADifficulty += request.outcome == Outcome::selectADifficulty;
-          rules::checkRequest(world, {request, formBefore, countBefore}, referenceCatalogue(), broken);
+          rules::checkRequest(world.parts(), {request, formBefore, countBefore}, referenceCatalogue(),
+                              broken);
           draws.clear();
           break;
         }
@@ -252,7 +253,7 @@ std::vector<std::string> Session::send(const Event& event) {
     if (onForm) {
       std::string& text = expected_.form.texts[e->field % expected_.form.texts.size()];
       text = e->append ? text + e->text : e->text;
-      reachable(world, top).fields.at(e->field % expected_.form.texts.size())->text = text;
+      reachable(world.parts(), top).fields.at(e->field % expected_.form.texts.size())->text = text;
     }
   } else if (const auto* e = std::get_if<Choose>(&event)) {
     if (onForm) {
@@ -260,14 +261,14 @@ std::vector<std::string> Session::send(const Event& event) {
       const std::size_t options = expected_.form.options[d].size();
       if (options > 0) {
         expected_.form.selected[d] = static_cast<int>(e->option % options);
-        reachable(world, top).dropdowns.at(d)->value = expected_.form.selected[d];
+        reachable(world.parts(), top).dropdowns.at(d)->value = expected_.form.selected[d];
       }
     }
   } else if (const auto* e = std::get_if<Flip>(&event)) {
     if (onForm) {
       const std::size_t t = e->toggle % expected_.form.toggles.size();
       expected_.form.toggles[t] = !expected_.form.toggles[t];
-      reachable(world, top).toggles.at(t)->isOn = expected_.form.toggles[t];
+      reachable(world.parts(), top).toggles.at(t)->isOn = expected_.form.toggles[t];
     }
   } else if (const auto* e = std::get_if<Wait>(&event)) {
     loadedBefore = world.ads.advertLoaded();
@@ -303,14 +304,14 @@ std::vector<std::string> Session::send(const Event& event) {
     broken.push_back(std::string(rules::kDraws) + ": the app drew numbers outside a request");
   }
   rules::checkPlatform(calls, pressed == Action::aboutUS, pressed == Action::cerrarApp, broken);
-  rules::checkScreens(world, expected_, broken);
-  rules::checkMessage(world, expected_, broken);
-  rules::checkCount(world, expected_, broken);
-  rules::checkForm(world, expected_, broken);
-  rules::checkLines(world, expected_, broken);
-  rules::checkCards(world, expected_, pressed == Action::cerrarEncuentros, broken);
-  if (succeeded_) rules::checkResultados(world, expected_, broken);
-  rules::checkAdvertsOnScreen(world, expected_, broken);
+  rules::checkScreens(world.parts(), expected_, broken);
+  rules::checkMessage(world.parts(), expected_, broken);
+  rules::checkCount(world.parts(), expected_, broken);
+  rules::checkForm(world.parts(), expected_, broken);
+  rules::checkLines(world.parts(), expected_, broken);
+  rules::checkCards(world.parts(), expected_, pressed == Action::cerrarEncuentros, broken);
+  if (succeeded_) rules::checkResultados(world.parts(), expected_, broken);
+  rules::checkAdvertsOnScreen(world.parts(), expected_, broken);
 
   if (pressed == Action::cerrarApp) {
     startApp();

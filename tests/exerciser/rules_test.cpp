@@ -20,7 +20,7 @@ using exerciser_test::kNothing;
 using exerciser_test::press;
 namespace rules = exerciser::rules;
 
-engine::SceneObject& panel(Session& s, Panel p) { return exerciser::panelOf(s.world(), p); }
+engine::SceneObject& panel(Session& s, Panel p) { return exerciser::panelOf(s.world().parts(), p); }
 engine::SceneObject& container(Session& s) { return *s.world().game.contenedorEnemigos; }
 std::vector<engine::TextLabel*> labelsOf(engine::SceneObject& object) {
   return engine::findAll<engine::TextLabel>(object);
@@ -173,7 +173,7 @@ TEST(Rules, ARequestMustEndAsItsAttemptsSay) {
     due.attempts = 1;
     due.patterns = {0};
     Broken broken;
-    rules::checkRequest(s.world(), {due, s.expected().form, 0}, catalogue, broken);
+    rules::checkRequest(s.world().parts(), {due, s.expected().form, 0}, catalogue, broken);
     EXPECT_TRUE(breaks(broken, c.rule)) << c.what << " should break: " << c.rule;
   }
 }
