@@ -53,6 +53,13 @@ std::string describe(const Event& event) {
              " s of game time";
     }
     std::string operator()(const CloseAdvert&) const { return "close the full-screen advert"; }
+    std::string operator()(const PressKey& e) const {
+      constexpr const char* kNames[] = {"Tab", "Shift+Tab", "Enter", "Space", "Escape"};
+      return std::string("press ") + kNames[static_cast<int>(e.key)];
+    }
+    std::string operator()(const PressCovered& e) const {
+      return "press where covered control " + std::to_string(e.control) + " is drawn";
+    }
     std::string operator()(const FailuresPileUp& e) const {
       return "let failed requests pile up to a count of " + std::to_string(e.count);
     }

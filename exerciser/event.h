@@ -52,7 +52,23 @@ struct FailuresPileUp {
   std::int32_t count = 100;
 };
 
-using Event = std::variant<Press, Type, Choose, Flip, Wait, CloseAdvert, FailuresPileUp>;
+// The keys of a desktop form: Tab and Shift+Tab walk the controls of the panel on top, Enter and
+// Space press the one with the keyboard (Enter in a text field presses the panel's first button),
+// Escape closes what lies on top of something else. Only a mode with a keyboard sends them.
+enum class Key { tab, backTab, enter, space, escape };
+struct PressKey {
+  Key key = Key::tab;
+};
+
+// A press where a control of a covered panel (under the panel on top, or under the full-screen
+// advert) is drawn, away from every control of what covers it: nothing may happen. Only a mode
+// that draws the screen sends it.
+struct PressCovered {
+  std::size_t control = 0;
+};
+
+using Event =
+    std::variant<Press, Type, Choose, Flip, Wait, CloseAdvert, FailuresPileUp, PressKey, PressCovered>;
 
 // One line that says what the event does, with the typed text quoted and escaped.
 std::string describe(const Event& event);

@@ -147,6 +147,19 @@ void ExpectedAdverts::afterOtherEvent(const std::vector<AdCall>& calls, int notL
   }
 }
 
+void ExpectedAdverts::afterUnwatchedStartUp(const LoadPlanner& loads, double realNow) {
+  // Start-up asks for the banner's load first, then the full-screen advert's.
+  if (loads.planned().empty()) return;
+  const auto& banner = loads.planned().front();
+  bannerDueAt_ = banner.load.fails ? -1.0 : banner.askedAt + static_cast<double>(banner.load.delaySeconds);
+  deadline_ = realNow + kInterval;
+}
+
+void ExpectedAdverts::afterUnwatchedTick(double realNow, bool advertOnScreen) {
+  lastTick_ = realNow;
+  onScreen_ = advertOnScreen;
+}
+
 bool ExpectedAdverts::bannerIn() const { return bannerDueAt_ >= 0.0 && lastTick_ >= bannerDueAt_; }
 
 }  // namespace exerciser

@@ -22,6 +22,11 @@ class ExpectedAdverts {
   void afterOtherEvent(const std::vector<AdCall>& calls, int notLoadedYet,
                        std::vector<std::string>& broken) const;
 
+  // For a driver whose SDK calls are not watched: start-up has run at `realNow`, and a tick has
+  // ended at `realNow` with the full-screen advert on screen or not, as the SDK shows it.
+  void afterUnwatchedStartUp(const LoadPlanner& loads, double realNow);
+  void afterUnwatchedTick(double realNow, bool advertOnScreen);
+
   void advertClosed() { onScreen_ = false; }
   // A full-screen advert is on screen (shown and not closed since).
   bool onScreen() const { return onScreen_; }

@@ -48,6 +48,15 @@ inline constexpr const char* kStartUp =
     "start-up sets the frame rate and the sleep time-out, builds the catalogue and requests both adverts";
 inline constexpr const char* kBanner = "the banner shows once its advert has loaded";
 inline constexpr const char* kAdvertOnScreen = "a full-screen advert stays on screen until it is closed";
+inline constexpr const char* kWindowsBounded =
+    "the number of ImGui windows stays bounded however many encounters are drawn";
+inline constexpr const char* kReachable = "every control can be reached where it is drawn";
+inline constexpr const char* kKeyboardOnTop = "the keyboard works on the panel on top";
+
+// The windows the front end may keep: its panels with their covers, a card's frame for each of
+// the four places, the lists and the adverts come to a few dozen. A window for every card drawn
+// would pass it within a score of encounters.
+inline constexpr int kMostWindows = 64;
 
 // What a press of generate (or generate again) came to, beside what the exerciser expected of it.
 struct RequestSeen {

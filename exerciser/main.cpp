@@ -15,6 +15,9 @@
 #include <thread>
 
 #include "exerciser/run.h"
+#ifdef EB_EXERCISER_FRONT_END
+#include "exerciser/front_end/front_end_run.h"
+#endif
 
 namespace {
 
@@ -98,10 +101,14 @@ int main(int argc, char** argv) {
   if (mode == exerciser::Mode::gameManager) {
     report = exerciser::runGameManagerMode(seed, events, before);
   } else {
-    std::fputs("the front-end mode is not built yet\n", stderr);
+#ifdef EB_EXERCISER_FRONT_END
+    report = exerciser::runFrontEndMode(seed, events, before);
+#else
+    std::fputs("this build has no front end (EB_BUILD_DESKTOP is off)\n", stderr);
     done = true;
     watchdog.join();
     return 2;
+#endif
   }
   done = true;
   watchdog.join();

@@ -77,9 +77,47 @@ constexpr std::array<std::string_view, 52> kOddTexts = {
     "46341",
 };
 
+// What of `text` a keyboard can type into a one-line field: the characters of valid UTF-8 from
+// the blank on, short of DEL, the surrogates, the private use area and the characters past the
+// 16-bit range.
+std::string typeableOf(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80           ? 1
+                               : (lead >> 5) == 0x6  ? 2
+                               : (lead >> 4) == 0xE  ? 3
+                               : (lead >> 3) == 0x1E ? 4
+                                                     : 0;
+    if (length == 0 || i + length > text.size()) {
+      ++i;
+      continue;
+    }
+    std::uint32_t code = length == 1 ? lead : lead & (0xFF >> (length + 1));
+    bool valid = true;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      valid = valid && (next >> 6) == 0x2;
+      code = (code << 6) | (next & 0x3F);
+    }
+    const bool shortest = length == 1 || (length == 2 && code >= 0x80) || (length == 3 && code >= 0x800) ||
+                          (length == 4 && code >= 0x10000);
+    const bool keyed = code >= 0x20 && code != 0x7F && code <= 0xFFFF &&
+                       !(code >= 0xD800 && code <= 0xDFFF) && !(code >= 0xE000 && code <= 0xF8FF);
+    if (valid && shortest && keyed) out.append(text, i, length);
+    i += valid ? length : 1;
+  }
+  return out;
+}
+
 }  // namespace
 
-std::string RandomUser::text(std::size_t field) {
+std::string RandomUser::text(std::size_t field, bool typeable) {
+  std::string typed = anyText(field);
+  return typeable ? typeableOf(typed) : typed;
+}
+
+std::string RandomUser::anyText(std::size_t field) {
   const double kind = between(0.0, 1.0);
   if (kind < 0.75) {
     // A plausible number: a party of up to 10 at level 0 to 25, up to 12 enemies.
@@ -135,7 +173,7 @@ Event RandomUser::pressOrEdit(const Session::Screen& screen) {
   double roll = between(0.0, total + edits + picks + flips);
   if (roll < edits) {
     const std::size_t field = below(screen.fields);
-    return Type{field, text(field), chance(0.15)};
+    return Type{field, text(field, screen.keys), chance(0.15)};
   }
   roll -= edits;
   if (roll < picks) {
@@ -159,6 +197,14 @@ Event RandomUser::pressOrEdit(const Session::Screen& screen) {
 }
 
 Event RandomUser::next(const Session::Screen& screen) {
+  if (screen.keys) {
+    // Keys and presses on what lies covered, where a keyboard and a drawn screen are there.
+    if (chance(0.12)) {
+      constexpr Key kKeys[] = {Key::tab, Key::tab, Key::backTab, Key::enter, Key::space, Key::escape};
+      return PressKey{kKeys[below(std::size(kKeys))]};
+    }
+    if (screen.covered > 0 && chance(0.2)) return PressCovered{below(screen.covered)};
+  }
   if (screen.advertOnScreen) {
     if (chance(0.5)) return CloseAdvert{};
     return wait();

@@ -19,8 +19,9 @@ class RandomUser {
   // The next thing the person does, on the screen as it stands.
   Event next(const Session::Screen& screen);
 
-  // A text a person may type into a number field.
-  std::string text(std::size_t field);
+  // A text a person may type into a number field; `typeable` keeps to what a keyboard can put into
+  // a one-line field (no control characters, no character beyond the 16-bit range).
+  std::string text(std::size_t field, bool typeable = false);
 
  private:
   std::size_t below(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
@@ -29,6 +30,7 @@ class RandomUser {
   }
   bool chance(double p) { return between(0.0, 1.0) < p; }
   Event pressOrEdit(const Session::Screen& screen);
+  std::string anyText(std::size_t field);
   Wait wait();
 
   std::mt19937_64 random_;

@@ -25,7 +25,12 @@ std::string RunReport::text() const {
          std::to_string(tally.noPossibleCombinations) + " \"There are no possible combinations\", " +
          std::to_string(tally.selectADifficulty) + " \"Select a difficulty\", " +
          std::to_string(tally.attempts) + " attempts), " + std::to_string(tally.advertsShown) +
-         " full-screen adverts, " + std::to_string(tally.notLoadedYet) + " \"Todavia no\"\n";
+         " full-screen adverts, " + std::to_string(tally.notLoadedYet) + " \"Todavia no\"";
+  if (tally.keys + tally.coveredPresses > 0) {
+    out += ", " + std::to_string(tally.keys) + " keys, " + std::to_string(tally.coveredPresses) +
+           " covered presses, at most " + std::to_string(tally.mostWindows) + " ImGui windows";
+  }
+  out += "\n";
   if (passed()) return out + "every rule held\n";
   out += "event " + std::to_string(eventsSent) + " broke " + std::to_string(broken.size()) + " rule(s):\n";
   for (const std::string& rule : broken) out += "  " + rule + "\n";
@@ -38,10 +43,15 @@ std::string RunReport::text() const {
 }
 
 RunReport runGameManagerMode(std::uint64_t seed, std::uint64_t events, const BeforeEvent& before) {
-  RunReport report;
-  report.mode = Mode::gameManager;
-  report.seed = seed;
   Session session(seed);
+  return run(Mode::gameManager, seed, session, events, before);
+}
+
+RunReport run(Mode mode, std::uint64_t seed, Session& session, std::uint64_t events,
+              const BeforeEvent& before) {
+  RunReport report;
+  report.mode = mode;
+  report.seed = seed;
   RandomUser user(seed ^ kUserStream);
   std::deque<std::string> recent;
   report.broken = session.startUp();

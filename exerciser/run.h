@@ -33,6 +33,10 @@ struct RunReport {
 // Hears of each event before it is sent, with its number counted from 1.
 using BeforeEvent = std::function<void(std::uint64_t number, const Event& event)>;
 
+// Runs `events` events from a person of `seed` through `session`, which started from the same seed.
+RunReport run(Mode mode, std::uint64_t seed, Session& session, std::uint64_t events,
+              const BeforeEvent& before);
+
 // Runs `events` events from `seed` through GameManager's actions on the scene.
 RunReport runGameManagerMode(std::uint64_t seed, std::uint64_t events, const BeforeEvent& before = {});
 

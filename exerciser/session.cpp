@@ -1,10 +1,10 @@
 #include "exerciser/session.h"
 
 #include <algorithm>
-#include <exception>
 #include <stdexcept>
 
 #include "catalogue/catalogue_rows.h"
+#include "exerciser/game_manager_driver.h"
 #include "exerciser/invariants.h"
 #include "support/game_manager_access.h"
 
@@ -46,75 +46,108 @@ std::optional<Action> actionOf(Panel panel, std::string_view name) {
 // The controls a person can reach in a panel: the shown objects of its subtree, in scene order.
 struct Reachable {
   std::vector<engine::SceneObject*> buttons;
-  std::vector<engine::TextInput*> fields;
-  std::vector<engine::Dropdown*> dropdowns;
-  std::vector<engine::Toggle*> toggles;
+  std::vector<engine::SceneObject*> fields;
+  std::vector<engine::SceneObject*> dropdowns;
+  std::vector<engine::SceneObject*> toggles;
 
   void collect(engine::SceneObject& object) {
     if (!object.activeSelf()) return;
     if (object.get<engine::Button>() != nullptr) buttons.push_back(&object);
-    if (auto* field = object.get<engine::TextInput>()) fields.push_back(field);
-    if (auto* dropdown = object.get<engine::Dropdown>()) dropdowns.push_back(dropdown);
-    if (auto* toggle = object.get<engine::Toggle>()) toggles.push_back(toggle);
+    if (object.get<engine::TextInput>() != nullptr) fields.push_back(&object);
+    if (object.get<engine::Dropdown>() != nullptr) dropdowns.push_back(&object);
+    if (object.get<engine::Toggle>() != nullptr) toggles.push_back(&object);
     for (const auto& child : object.children()) collect(*child);
+  }
+  std::vector<engine::SceneObject*> all() const {
+    std::vector<engine::SceneObject*> every = buttons;
+    for (const auto* kind : {&fields, &dropdowns, &toggles})
+      every.insert(every.end(), kind->begin(), kind->end());
+    return every;
   }
 };
 
-// The panel on top: the last shown one in scene order.
-std::optional<Panel> topPanel(AppParts world) {
-  std::optional<Panel> top;
-  for (const auto& object : world.scene.root().children()) {
-    if (!object->activeSelf()) continue;
-    for (std::size_t p = 0; p < kPanels; ++p) {
-      if (object.get() == &panelOf(world, static_cast<Panel>(p))) top = static_cast<Panel>(p);
-    }
-  }
-  return top;
-}
-
-Reachable reachable(AppParts world, std::optional<Panel> top) {
+Reachable reachable(AppParts app, std::optional<Panel> panel) {
   Reachable controls;
-  if (top) controls.collect(panelOf(world, *top));
+  if (panel) controls.collect(panelOf(app, *panel));
   return controls;
 }
 
-std::string escapedFrom(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "an exception of no standard kind";
+// The panels shown, in scene order: the last is on top.
+std::vector<Panel> shownPanels(AppParts app) {
+  std::vector<Panel> shown;
+  for (const auto& object : app.scene.root().children()) {
+    if (!object->activeSelf()) continue;
+    for (std::size_t p = 0; p < kPanels; ++p) {
+      if (object.get() == &panelOf(app, static_cast<Panel>(p))) shown.push_back(static_cast<Panel>(p));
+    }
   }
+  return shown;
 }
+
+std::optional<Panel> topPanel(AppParts app) {
+  const std::vector<Panel> shown = shownPanels(app);
+  return shown.empty() ? std::nullopt : std::optional<Panel>(shown.back());
+}
+
+// The controls that lie under what covers them: those of the panels under the one on top, and
+// with a full-screen advert up, those of the panel on top as well.
+std::vector<engine::SceneObject*> coveredControls(AppParts app, bool advertUp) {
+  std::vector<Panel> shown = shownPanels(app);
+  if (!advertUp && !shown.empty()) shown.pop_back();
+  std::vector<engine::SceneObject*> covered;
+  for (const Panel panel : shown) {
+    const std::vector<engine::SceneObject*> controls = reachable(app, panel).all();
+    covered.insert(covered.end(), controls.begin(), controls.end());
+  }
+  return covered;
+}
+
+template <class T>
+std::optional<std::size_t> indexOf(const std::vector<T*>& list, const engine::SceneObject* object) {
+  const auto at = std::find(list.begin(), list.end(), object);
+  if (at == list.end()) return std::nullopt;
+  return static_cast<std::size_t>(at - list.begin());
+}
+
+std::size_t at(Panel panel) { return static_cast<std::size_t>(panel); }
 
 }  // namespace
 
-Session::Session(std::uint64_t seed) : seed_(seed) { startApp(); }
+Session::Session(std::uint64_t seed)
+    : Session(seed, [](std::uint64_t s) { return std::make_unique<GameManagerDriver>(s); }) {}
+
+Session::Session(std::uint64_t seed, MakeDriver makeDriver)
+    : seed_(seed), makeDriver_(std::move(makeDriver)) {
+  startApp();
+}
 
 void Session::startApp() {
+  // One app at a time: the front end's drawing is process-wide.
+  driver_.reset();
   // Each start of the app gets a stream of its own.
-  world_ = std::make_unique<AppWorld>(seed_ + 0x5851f42d4c957f2dull * static_cast<std::uint64_t>(starts_));
+  driver_ = makeDriver_(seed_ + 0x5851f42d4c957f2dull * static_cast<std::uint64_t>(starts_));
   ++starts_;
   startUp_.clear();
-  AppWorld& world = *world_;
+  Driver& driver = *driver_;
   try {
-    world.start();
-  } catch (...) {
-    startUp_.push_back(std::string(rules::kStartUp) + ": it ended with " +
-                       escapedFrom(std::current_exception()));
+    driver.start();
+  } catch (const std::exception& e) {
+    startUp_.push_back(std::string(rules::kStartUp) + ": it ended with " + e.what());
   }
-  const WatchedApplication::Calls calls = world.application.take();
+  const WatchedApplication::Calls calls = driver.application().take();
   if (calls.frameRates != std::vector<int>{60} || calls.sleepTimeouts != std::vector<int>{-1}) {
     startUp_.push_back(std::string(rules::kStartUp) +
                        ": the frame rate and the sleep time-out are not 60 and never");
   }
-  for (const std::string& line : calls.otherLines)
+  for (const std::string& line : calls.escaped)
+    startUp_.push_back(std::string(rules::kStartUp) + ": " + line);
+  for (const std::string& line : calls.otherLines) {
     startUp_.push_back(std::string(rules::kLog) + ": it holds \"" + line + "\"");
-  if (!world.random.takeDraws().empty())
+  }
+  if (!driver.random().takeDraws().empty())
     startUp_.push_back(std::string(rules::kDraws) + ": start-up drew numbers");
 
-  expected_ = readApp(world.parts());
+  expected_ = readApp(driver.parts());
   const bool onlyStart = expected_.shown == std::array<bool, kPanels>{true, false, false, false, false};
   if (!onlyStart)
     startUp_.push_back(std::string(rules::kStartUp) + ": the start screen is not the one panel shown");
@@ -126,194 +159,280 @@ void Session::startApp() {
                          " does not hold its no-filter entry and the catalogue's values");
     }
   }
-  expected_.adverts.afterStartUp(world.ads.take(), world.loads, world.realTime.now(), startUp_);
+  if (WatchedAdsSdk* ads = driver.watchedAds()) {
+    expected_.adverts.afterStartUp(ads->take(), driver.loads(), driver.realTime(), startUp_);
+  } else {
+    expected_.adverts.afterUnwatchedStartUp(driver.loads(), driver.realTime());
+  }
 }
 
 Session::Screen Session::screen() {
   Screen screen;
+  const AppParts app = driver_->parts();
   screen.advertOnScreen = expected_.adverts.onScreen();
-  screen.top = topPanel(world_->parts());
-  const Reachable controls = reachable(world_->parts(), screen.top);
+  screen.top = topPanel(app);
+  const Reachable controls = reachable(app, screen.top);
   for (engine::SceneObject* button : controls.buttons) screen.buttons.push_back(button->name());
   screen.fields = controls.fields.size();
-  for (engine::Dropdown* dropdown : controls.dropdowns) {
-    screen.options.push_back(dropdown->options.size());
-    screen.selected.push_back(dropdown->value);
+  for (engine::SceneObject* object : controls.dropdowns) {
+    const engine::Dropdown& dropdown = *object->get<engine::Dropdown>();
+    screen.options.push_back(dropdown.options.size());
+    screen.selected.push_back(dropdown.value);
   }
   screen.toggles = controls.toggles.size();
+  screen.keys = driver_->hasKeyboard();
+  screen.covered = screen.keys ? coveredControls(app, screen.advertOnScreen).size() : 0;
   screen.count = expected_.count;
   return screen;
 }
 
+void Session::pressButton(engine::SceneObject& button, Panel top,
+                          const std::function<std::optional<std::string>()>& perform,
+                          std::vector<std::string>& broken) {
+  const std::optional<Action> action = actionOf(top, button.name());
+  if (!action) {
+    broken.push_back("the exerciser knows every button: " + std::string(nameOf(top)) + " has \"" +
+                     button.name() + "\"");
+    return;
+  }
+  pressed_ = action;
+  const std::int32_t countBefore = expected_.count;
+  const FormState formBefore = expected_.form;
+  if (const std::optional<std::string> escaped = perform()) {
+    broken.push_back(std::string(rules::kNoEscape) + ": " + nameOf(*action) + " let out " + *escaped);
+  }
+  std::vector<Draw> draws = driver_->random().takeDraws();
+  switch (*action) {
+    case Action::abrirEncounter:
+      expected_.shown[at(Panel::start)] = false;
+      expected_.shown[at(Panel::form)] = true;
+      expected_.count = 0;
+      break;
+    case Action::cerrarEncounterCalculator:
+      expected_.shown[at(Panel::form)] = false;
+      expected_.shown[at(Panel::start)] = true;
+      break;
+    case Action::abrirAboutUs:
+      expected_.shown[at(Panel::about)] = true;
+      break;
+    case Action::cerrarAboutUs:
+      expected_.shown[at(Panel::about)] = false;
+      break;
+    case Action::aboutUS:
+    case Action::cerrarApp:
+      break;
+    case Action::clearOpciones:
+      for (std::string& text : expected_.form.texts) text.clear();
+      expected_.form.selected.fill(0);
+      break;
+    case Action::cerrarEncuentros:
+      expected_.cards.clear();
+      expected_.shown[at(Panel::form)] = true;
+      expected_.shown[at(Panel::results)] = false;
+      break;
+    case Action::cerrarMensaje:
+      expected_.shown[at(Panel::message)] = false;
+      break;
+    case Action::reloadEncounters:
+      expected_.cards.clear();
+      [[fallthrough]];
+    case Action::calcularEncuentros: {
+      const ExpectedRequest request = expectRequest(formBefore, countBefore, draws, referenceCatalogue());
+      using Outcome = ExpectedRequest::Outcome;
+      if (request.outcome == Outcome::selectADifficulty) {
+        expected_.message = kSelectADifficultyText;
+        expected_.shown[at(Panel::message)] = true;
+      } else if (request.budget) {
+        expected_.lines[0] = "APL: " + reference::wholeNumber(request.budget->apl);
+        expected_.lines[1] = "CR: " + reference::wholeNumber(request.budget->cr);
+        expected_.lines[2] = "XP: " + std::to_string(request.budget->xp);
+      }
+      if (request.outcome == Outcome::success) {
+        expected_.lines[3] = "Total XP:" + std::to_string(request.totalXp);
+        for (const ExpectedEntry& entry : request.entries)
+          expected_.cards.push_back(cardOf(entry, expected_.cardTemplate));
+        expected_.containerHeight = static_cast<float>(310 * request.entries.size());
+        expected_.resultados = request.entries;
+        expected_.shown[at(Panel::form)] = false;
+        expected_.shown[at(Panel::results)] = true;
+        succeeded_ = true;
+      } else if (request.outcome == Outcome::noPossibleCombinations) {
+        expected_.message = kNoPossibleCombinationsText;
+        expected_.shown[at(Panel::message)] = true;
+      }
+      expected_.count = request.countAfter;
+      ++tally_.requests;
+      tally_.attempts += static_cast<std::uint64_t>(request.attempts);
+      tally_.successes += request.outcome == Outcome::success;
+      tally_.noPossibleCombinations += request.outcome == Outcome::noPossibleCombinations;
+      tally_.selectADifficulty += request.outcome == Outcome::selectADifficulty;
+      rules::checkRequest(driver_->parts(), {request, formBefore, countBefore}, referenceCatalogue(), broken);
+      draws.clear();
+      break;
+    }
+  }
+  if (!draws.empty()) broken.push_back(std::string(rules::kDraws) + ": " + nameOf(*action) + " drew numbers");
+}
+
+void Session::sendKey(Key key, std::optional<Panel> top, std::vector<std::string>& broken) {
+  Driver& driver = *driver_;
+  const AppParts app = driver.parts();
+  ++tally_.keys;
+  const bool closes = key == Key::enter || key == Key::space || key == Key::escape;
+  if (expected_.adverts.onScreen()) {
+    // The advert has the keyboard: Enter, Space and Escape close it; Tab stays on its control.
+    driver.key(key);
+    if (closes) expected_.adverts.advertClosed();
+    return;
+  }
+  if (!top) return;
+  const Reachable controls = reachable(app, top);
+  const engine::SceneObject* focused = driver.focused();
+  if (focused != nullptr && !indexOf(controls.all(), focused)) {
+    broken.push_back(std::string(rules::kKeyboardOnTop) + ": the control \"" + focused->name() +
+                     "\" has it, on another panel");
+    return;
+  }
+  const auto keyAlone = [&] {
+    driver.key(key);
+    return std::optional<std::string>();
+  };
+  if (key == Key::escape) {
+    // What lies over another panel closes by its last button; a page does not close.
+    if (shownPanels(app).size() > 1 && !controls.buttons.empty()) {
+      pressButton(*controls.buttons.back(), *top, keyAlone, broken);
+    } else {
+      driver.key(key);
+    }
+    return;
+  }
+  if (key == Key::tab || key == Key::backTab || focused == nullptr) {
+    if (focused != nullptr || !closes) driver.key(key);
+    return;
+  }
+  if (indexOf(controls.buttons, focused)) {
+    pressButton(*const_cast<engine::SceneObject*>(focused), *top, keyAlone, broken);
+  } else if (const auto toggle = indexOf(controls.toggles, focused)) {
+    driver.key(key);
+    if (top == Panel::form && *toggle < expected_.form.toggles.size()) {
+      expected_.form.toggles[*toggle] = !expected_.form.toggles[*toggle];
+    }
+  } else if (indexOf(controls.fields, focused) && key == Key::enter && !controls.buttons.empty()) {
+    // Enter in a text field presses the panel's first button.
+    pressButton(*controls.buttons.front(), *top, keyAlone, broken);
+  }
+  // Space in a text field types a blank, and a key on a drop-down opens its list: neither is
+  // sent (the person types with Type and picks with Choose).
+}
+
 std::vector<std::string> Session::send(const Event& event) {
-  AppWorld& world = *world_;
+  Driver& driver = *driver_;
+  const AppParts app = driver.parts();
   std::vector<std::string> broken;
   succeeded_ = false;
-  std::optional<Action> pressed;
+  pressed_.reset();
   bool ticked = false;
   bool loadedBefore = false;
-  const std::optional<Panel> top = topPanel(world.parts());
+  const std::optional<Panel> top = topPanel(app);
   const bool covered = expected_.adverts.onScreen();
   const bool onForm = !covered && top == Panel::form;
+  const Reachable controls = reachable(app, covered ? std::nullopt : top);
 
-  if (const auto* e = std::get_if<Press>(&event)) {
-    const Reachable controls = reachable(world.parts(), top);
-    if (!covered && !controls.buttons.empty()) {
-      engine::SceneObject& button = *controls.buttons[e->button % controls.buttons.size()];
-      pressed = actionOf(*top, button.name());
-      if (!pressed) {
-        broken.push_back("the exerciser knows every button: " + std::string(nameOf(*top)) + " has \"" +
-                         button.name() + "\"");
-        return broken;
+  try {
+    if (const auto* e = std::get_if<Press>(&event)) {
+      if (!controls.buttons.empty()) {
+        engine::SceneObject& button = *controls.buttons[e->button % controls.buttons.size()];
+        pressButton(
+            button, *top, [&] { return driver.press(button); }, broken);
       }
-      const std::int32_t countBefore = expected_.count;
-      const FormState formBefore = expected_.form;
-      try {
-        button.get<engine::Button>()->onClick();
-      } catch (...) {
-        broken.push_back(std::string(rules::kNoEscape) + ": " + nameOf(*pressed) + " let out " +
-                         escapedFrom(std::current_exception()));
+    } else if (const auto* e = std::get_if<Type>(&event)) {
+      if (onForm && controls.fields.size() == expected_.form.texts.size()) {
+        const std::size_t k = e->field % controls.fields.size();
+        std::string& text = expected_.form.texts[k];
+        text = e->append ? text + e->text : e->text;
+        driver.type(*controls.fields[k], e->text, e->append);
       }
-      std::vector<Draw> draws = world.random.takeDraws();
-      switch (*pressed) {
-        case Action::abrirEncounter:
-          expected_.shown[static_cast<std::size_t>(Panel::start)] = false;
-          expected_.shown[static_cast<std::size_t>(Panel::form)] = true;
-          expected_.count = 0;
-          break;
-        case Action::cerrarEncounterCalculator:
-          expected_.shown[static_cast<std::size_t>(Panel::form)] = false;
-          expected_.shown[static_cast<std::size_t>(Panel::start)] = true;
-          break;
-        case Action::abrirAboutUs:
-          expected_.shown[static_cast<std::size_t>(Panel::about)] = true;
-          break;
-        case Action::cerrarAboutUs:
-          expected_.shown[static_cast<std::size_t>(Panel::about)] = false;
-          break;
-        case Action::aboutUS:
-        case Action::cerrarApp:
-          break;
-        case Action::clearOpciones:
-          for (std::string& text : expected_.form.texts) text.clear();
-          expected_.form.selected.fill(0);
-          break;
-        case Action::cerrarEncuentros:
-          expected_.cards.clear();
-          expected_.shown[static_cast<std::size_t>(Panel::form)] = true;
-          expected_.shown[static_cast<std::size_t>(Panel::results)] = false;
-          break;
-        case Action::cerrarMensaje:
-          expected_.shown[static_cast<std::size_t>(Panel::message)] = false;
-          break;
-        case Action::reloadEncounters:
-          expected_.cards.clear();
-          [[fallthrough]];
-        case Action::calcularEncuentros: {
-          const ExpectedRequest request = expectRequest(formBefore, countBefore, draws, referenceCatalogue());
-          using Outcome = ExpectedRequest::Outcome;
-          if (request.outcome == Outcome::selectADifficulty) {
-            expected_.message = kSelectADifficultyText;
-            expected_.shown[static_cast<std::size_t>(Panel::message)] = true;
-          } else if (request.budget) {
-            expected_.lines[0] = "APL: " + reference::wholeNumber(request.budget->apl);
-            expected_.lines[1] = "CR: " + reference::wholeNumber(request.budget->cr);
-            expected_.lines[2] = "XP: " + std::to_string(request.budget->xp);
-          }
-          if (request.outcome == Outcome::success) {
-            expected_.lines[3] = "Total XP:" + std::to_string(request.totalXp);
-            for (const ExpectedEntry& entry : request.entries) {
-              expected_.cards.push_back(cardOf(entry, expected_.cardTemplate));
-            }
-            expected_.containerHeight = static_cast<float>(310 * request.entries.size());
-            expected_.resultados = request.entries;
-            expected_.shown[static_cast<std::size_t>(Panel::form)] = false;
-            expected_.shown[static_cast<std::size_t>(Panel::results)] = true;
-            succeeded_ = true;
-          } else if (request.outcome == Outcome::noPossibleCombinations) {
-            expected_.message = kNoPossibleCombinationsText;
-            expected_.shown[static_cast<std::size_t>(Panel::message)] = true;
-          }
-          expected_.count = request.countAfter;
-          ++tally_.requests;
-          tally_.attempts += static_cast<std::uint64_t>(request.attempts);
-          tally_.successes += request.outcome == Outcome::success;
-          tally_.noPossibleCombinations += request.outcome == Outcome::noPossibleCombinations;
-          tally_.selectADifficulty += request.outcome == Outcome::selectADifficulty;
-          rules::checkRequest(world.parts(), {request, formBefore, countBefore}, referenceCatalogue(),
-                              broken);
-          draws.clear();
-          break;
+    } else if (const auto* e = std::get_if<Choose>(&event)) {
+      if (onForm && controls.dropdowns.size() == expected_.form.selected.size()) {
+        const std::size_t d = e->dropdown % controls.dropdowns.size();
+        const std::size_t options = expected_.form.options[d].size();
+        if (options > 0) {
+          expected_.form.selected[d] = static_cast<int>(e->option % options);
+          driver.choose(*controls.dropdowns[d], expected_.form.selected[d]);
         }
       }
-      if (!draws.empty())
-        broken.push_back(std::string(rules::kDraws) + ": " + nameOf(*pressed) + " drew numbers");
-    }
-  } else if (const auto* e = std::get_if<Type>(&event)) {
-    if (onForm) {
-      std::string& text = expected_.form.texts[e->field % expected_.form.texts.size()];
-      text = e->append ? text + e->text : e->text;
-      reachable(world.parts(), top).fields.at(e->field % expected_.form.texts.size())->text = text;
-    }
-  } else if (const auto* e = std::get_if<Choose>(&event)) {
-    if (onForm) {
-      const std::size_t d = e->dropdown % expected_.form.selected.size();
-      const std::size_t options = expected_.form.options[d].size();
-      if (options > 0) {
-        expected_.form.selected[d] = static_cast<int>(e->option % options);
-        reachable(world.parts(), top).dropdowns.at(d)->value = expected_.form.selected[d];
+    } else if (const auto* e = std::get_if<Flip>(&event)) {
+      if (onForm && controls.toggles.size() == expected_.form.toggles.size()) {
+        const std::size_t t = e->toggle % controls.toggles.size();
+        expected_.form.toggles[t] = !expected_.form.toggles[t];
+        driver.flip(*controls.toggles[t]);
       }
+    } else if (const auto* e = std::get_if<Wait>(&event)) {
+      if (WatchedAdsSdk* ads = driver.watchedAds()) loadedBefore = ads->advertLoaded();
+      driver.wait(e->realSeconds, e->gameSeconds);
+      ticked = true;
+    } else if (std::holds_alternative<CloseAdvert>(event)) {
+      if (covered) {
+        driver.closeAdvert();
+        expected_.adverts.advertClosed();
+      }
+    } else if (const auto* e = std::get_if<FailuresPileUp>(&event)) {
+      if (expected_.count >= 100 && e->count >= 100) {
+        GameManagerTestAccess::numEncuentros(app.game) = e->count;
+        expected_.count = e->count;
+      }
+    } else if (const auto* e = std::get_if<PressKey>(&event)) {
+      sendKey(e->key, top, broken);
+    } else if (const auto* e = std::get_if<PressCovered>(&event)) {
+      const std::vector<engine::SceneObject*> under = coveredControls(app, covered);
+      if (!under.empty() && driver.pressCovered(*under[e->control % under.size()])) ++tally_.coveredPresses;
     }
-  } else if (const auto* e = std::get_if<Flip>(&event)) {
-    if (onForm) {
-      const std::size_t t = e->toggle % expected_.form.toggles.size();
-      expected_.form.toggles[t] = !expected_.form.toggles[t];
-      reachable(world.parts(), top).toggles.at(t)->isOn = expected_.form.toggles[t];
-    }
-  } else if (const auto* e = std::get_if<Wait>(&event)) {
-    loadedBefore = world.ads.advertLoaded();
-    world.advance(e->realSeconds, e->gameSeconds);
-    ticked = true;
-  } else if (std::holds_alternative<CloseAdvert>(event)) {
-    if (covered) {
-      world.localAds.closeFullScreenAdvert();
-      expected_.adverts.advertClosed();
-    }
-  } else if (const auto* e = std::get_if<FailuresPileUp>(&event)) {
-    if (expected_.count >= 100 && e->count >= 100) {
-      GameManagerTestAccess::numEncuentros(world.game) = e->count;
-      expected_.count = e->count;
-    }
+  } catch (const std::exception& e) {
+    // A driver that cannot reach a control says so; what the model expected stays expected.
+    broken.push_back(std::string(rules::kReachable) + ": " + e.what());
   }
 
-  const WatchedApplication::Calls calls = world.application.take();
-  const std::vector<AdCall> adCalls = world.ads.take();
+  const WatchedApplication::Calls calls = driver.application().take();
   ++tally_.events;
   tally_.notLoadedYet += static_cast<std::uint64_t>(calls.notLoadedYet);
-  tally_.advertsShown +=
-      static_cast<std::uint64_t>(std::count_if(adCalls.begin(), adCalls.end(), [](const AdCall& call) {
-        return call.kind == AdCall::Kind::interstitialShow;
-      }));
-  if (ticked) {
-    expected_.adverts.afterTick(adCalls, calls.notLoadedYet, loadedBefore, world.ads.advertLoaded(),
-                                world.realTime.now(), world.gameTime.now(), world.loads, broken);
-  } else {
-    expected_.adverts.afterOtherEvent(adCalls, calls.notLoadedYet, broken);
+  if (WatchedAdsSdk* ads = driver.watchedAds()) {
+    const std::vector<AdCall> adCalls = ads->take();
+    tally_.advertsShown +=
+        static_cast<std::uint64_t>(std::count_if(adCalls.begin(), adCalls.end(), [](const AdCall& call) {
+          return call.kind == AdCall::Kind::interstitialShow;
+        }));
+    if (ticked) {
+      expected_.adverts.afterTick(adCalls, calls.notLoadedYet, loadedBefore, ads->advertLoaded(),
+                                  driver.realTime(), driver.gameTime(), driver.loads(), broken);
+    } else {
+      expected_.adverts.afterOtherEvent(adCalls, calls.notLoadedYet, broken);
+    }
+  } else if (ticked) {
+    const bool onScreen = app.ads.visibleFullScreenAdvert().has_value();
+    tally_.advertsShown += onScreen && !covered;
+    expected_.adverts.afterUnwatchedTick(driver.realTime(), onScreen);
   }
-  if (!pressed && !world.random.takeDraws().empty()) {
+  if (!pressed_ && !driver.random().takeDraws().empty()) {
     broken.push_back(std::string(rules::kDraws) + ": the app drew numbers outside a request");
   }
-  rules::checkPlatform(calls, pressed == Action::aboutUS, pressed == Action::cerrarApp, broken);
-  rules::checkScreens(world.parts(), expected_, broken);
-  rules::checkMessage(world.parts(), expected_, broken);
-  rules::checkCount(world.parts(), expected_, broken);
-  rules::checkForm(world.parts(), expected_, broken);
-  rules::checkLines(world.parts(), expected_, broken);
-  rules::checkCards(world.parts(), expected_, pressed == Action::cerrarEncuentros, broken);
-  if (succeeded_) rules::checkResultados(world.parts(), expected_, broken);
-  rules::checkAdvertsOnScreen(world.parts(), expected_, broken);
+  for (const std::string& line : calls.escaped) broken.push_back(std::string(rules::kNoEscape) + ": " + line);
+  rules::checkPlatform(calls, pressed_ == Action::aboutUS, pressed_ == Action::cerrarApp, broken);
+  rules::checkScreens(app, expected_, broken);
+  rules::checkMessage(app, expected_, broken);
+  rules::checkCount(app, expected_, broken);
+  rules::checkForm(app, expected_, broken);
+  rules::checkLines(app, expected_, broken);
+  rules::checkCards(app, expected_, pressed_ == Action::cerrarEncuentros, broken);
+  if (succeeded_) rules::checkResultados(app, expected_, broken);
+  rules::checkAdvertsOnScreen(app, expected_, broken);
+  if (const std::optional<int> windows = driver.drawnWindows()) {
+    tally_.mostWindows = std::max(tally_.mostWindows, *windows);
+    if (*windows > rules::kMostWindows) {
+      broken.push_back(std::string(rules::kWindowsBounded) + ": " + std::to_string(*windows) + " windows");
+    }
+  }
 
-  if (pressed == Action::cerrarApp) {
+  if (pressed_ == Action::cerrarApp) {
     startApp();
     broken.insert(broken.end(), startUp_.begin(), startUp_.end());
   }

@@ -1,6 +1,7 @@
-// The app under the rules, one event at a time: the real app (AppWorld), what it must show
-// (ExpectedApp) and, after every event, every rule of invariants.h. The exerciser, its tests and
-// the whole-request fuzz target all drive the app through this:
+// The app under the rules, one event at a time: the real app behind a driver (GameManager's
+// actions on the scene, or the headless front end), what it must show (ExpectedApp) and, after
+// every event, every rule of invariants.h. The exerciser, its tests and the whole-request fuzz
+// target all drive the app through this:
 //
 //   exerciser::Session session(seed);              // the app has started; start-up is checked
 //   session.send(exerciser::Press{0});             // "Build an encounter" on the start screen
@@ -14,12 +15,13 @@
 // finds it started afresh.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "exerciser/app_world.h"
+#include "exerciser/driver.h"
 #include "exerciser/event.h"
 #include "exerciser/expected_app.h"
 #include "exerciser/expected_request.h"
@@ -28,7 +30,12 @@ namespace exerciser {
 
 class Session {
  public:
+  // Makes the driver of one start of the app, from that start's seed.
+  using MakeDriver = std::function<std::unique_ptr<Driver>(std::uint64_t seed)>;
+
+  // In the GameManager mode.
   explicit Session(std::uint64_t seed);
+  Session(std::uint64_t seed, MakeDriver makeDriver);
 
   // Sends one event and checks every rule; returns the broken ones (empty when all hold). An
   // event the screen does not allow (a press with no button on top, a close with no advert
@@ -44,7 +51,9 @@ class Session {
     std::vector<std::size_t> options;  // how many options each of its drop-downs lists
     std::vector<int> selected;         // the option each of them shows
     std::size_t toggles = 0;
-    std::int32_t count = 0;  // the count of failed attempts, as the app must hold it
+    std::size_t covered = 0;  // controls of the panels under the one on top (or under the advert)
+    bool keys = false;        // the mode has a keyboard and a drawn screen
+    std::int32_t count = 0;   // the count of failed attempts, as the app must hold it
   };
   Screen screen();
 
@@ -58,6 +67,9 @@ class Session {
     std::uint64_t attempts = 0;
     std::uint64_t advertsShown = 0;
     std::uint64_t notLoadedYet = 0;
+    std::uint64_t keys = 0;
+    std::uint64_t coveredPresses = 0;
+    int mostWindows = 0;  // the most windows the drawing kept at once
   };
   const Tally& tally() const { return tally_; }
 
@@ -65,18 +77,26 @@ class Session {
   const std::vector<std::string>& startUp() const { return startUp_; }
   // How many times the app has started.
   int starts() const { return starts_; }
-  AppWorld& world() { return *world_; }
+  Driver& driver() { return *driver_; }
+  AppParts app() { return driver_->parts(); }
   const ExpectedApp& expected() const { return expected_; }
 
  private:
   void startApp();
+  // A press of `button`, made by `perform`, and what it must do.
+  void pressButton(engine::SceneObject& button, Panel top,
+                   const std::function<std::optional<std::string>()>& perform,
+                   std::vector<std::string>& broken);
+  void sendKey(Key key, std::optional<Panel> top, std::vector<std::string>& broken);
 
   const std::uint64_t seed_;
+  const MakeDriver makeDriver_;
   int starts_ = 0;
-  std::unique_ptr<AppWorld> world_;
+  std::unique_ptr<Driver> driver_;
   ExpectedApp expected_;
   std::vector<std::string> startUp_;
-  bool succeeded_ = false;  // the event ended in a successful request
+  std::optional<Action> pressed_;  // the action the event pressed
+  bool succeeded_ = false;         // the event ended in a successful request
   Tally tally_;
 };
 

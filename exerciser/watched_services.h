@@ -25,6 +25,7 @@ class WatchedApplication final : public engine::Application {
     std::vector<std::string> openedUrls;
     int quits = 0;
     int notLoadedYet = 0;                 // "Todavia no" lines
+    std::vector<std::string> escaped;     // what the engine logs of an error that left the app
     std::vector<std::string> otherLines;  // any other line written to the log
   };
 
@@ -35,6 +36,8 @@ class WatchedApplication final : public engine::Application {
   void log(std::string_view line) override {
     if (line == "Todavia no") {
       ++calls_.notLoadedYet;
+    } else if (line.find("ended by an error") != std::string_view::npos && line.rfind("routine", 0) != 0) {
+      calls_.escaped.emplace_back(line);
     } else {
       calls_.otherLines.emplace_back(line);
     }

@@ -20,12 +20,12 @@ using exerciser_test::kNothing;
 using exerciser_test::press;
 namespace rules = exerciser::rules;
 
-engine::SceneObject& panel(Session& s, Panel p) { return exerciser::panelOf(s.world().parts(), p); }
-engine::SceneObject& container(Session& s) { return *s.world().game.contenedorEnemigos; }
+engine::SceneObject& panel(Session& s, Panel p) { return exerciser::panelOf(s.app(), p); }
+engine::SceneObject& container(Session& s) { return *s.app().game.contenedorEnemigos; }
 std::vector<engine::TextLabel*> labelsOf(engine::SceneObject& object) {
   return engine::findAll<engine::TextLabel>(object);
 }
-std::int32_t& count(Session& s) { return GameManagerTestAccess::numEncuentros(s.world().game); }
+std::int32_t& count(Session& s) { return GameManagerTestAccess::numEncuentros(s.app().game); }
 
 // A party of four at level 5, one enemy at most, difficulty 3: CR 6 and 2400 XP, one creature.
 void encounter(Session& s) {
@@ -66,7 +66,7 @@ TEST(Rules, EachRuleBreaksForTheStateAFaultLeaves) {
        rules::kOneCardPerEntry},
       {"a card too many",
        [](Session& s) {
-         s.world().scene.setParent(s.world().scene.instantiate(*container(s).children()[0]), container(s));
+         s.app().scene.setParent(s.app().scene.instantiate(*container(s).children()[0]), container(s));
        },
        rules::kOneCardPerEntry},
       {"a container of the wrong height",
@@ -78,7 +78,7 @@ TEST(Rules, EachRuleBreaksForTheStateAFaultLeaves) {
        rules::kXpAddsUp},
       {"a group count the total does not hold",
        [](Session& s) { labelsOf(*container(s).children()[0])[0]->text += " x2"; }, rules::kXpAddsUp},
-      {"a card under another name in the scene", [](Session& s) { s.world().scene.create("Encuentro3"); },
+      {"a card under another name in the scene", [](Session& s) { s.app().scene.create("Encuentro3"); },
        rules::kOneCardPerEntry},
       {"the form shown beside the results", [](Session& s) { panel(s, Panel::form).setActive(true); },
        rules::kOneMainScreen},
@@ -96,12 +96,12 @@ TEST(Rules, EachRuleBreaksForTheStateAFaultLeaves) {
       {"a toggle changed behind the user's back",
        [](Session& s) { engine::findAll<engine::Toggle>(panel(s, Panel::form))[3]->isOn = false; },
        rules::kForm},
-      {"an address opened", [](Session& s) { s.world().application.openUrl("https://example.org"); },
+      {"an address opened", [](Session& s) { s.driver().application().openUrl("https://example.org"); },
        rules::kPlatform},
       {"a line of an error in the log",
-       [](Session& s) { s.world().application.log("routine ended by an error"); }, rules::kLog},
+       [](Session& s) { s.driver().application().log("routine ended by an error"); }, rules::kLog},
       {"the SDK asked outside the cycle",
-       [](Session& s) { GameManagerTestAccess::interstitial(s.world().game)->isLoaded(); },
+       [](Session& s) { GameManagerTestAccess::interstitial(s.app().game)->isLoaded(); },
        "the adverts follow their cycle"},
   };
   for (const auto& c : cases) {
@@ -119,8 +119,8 @@ TEST(Rules, AFullScreenAdvertComesAfterTheIntervalAndStaysUntilClosed) {
     ASSERT_EQ(s.send(exerciser::Wait{60.0, 60.0}), Broken{}) << "minute " << minute;
   }
   ASSERT_TRUE(s.screen().advertOnScreen);
-  EXPECT_GE(s.world().realTime.now(), 180.0);
-  s.world().localAds.closeFullScreenAdvert();
+  EXPECT_GE(s.driver().realTime(), 180.0);
+  s.app().ads.closeFullScreenAdvert();
   EXPECT_TRUE(breaks(s.send(exerciser::Wait{0.0, 0.0}), rules::kAdvertOnScreen));
 }
 
@@ -173,7 +173,7 @@ TEST(Rules, ARequestMustEndAsItsAttemptsSay) {
     due.attempts = 1;
     due.patterns = {0};
     Broken broken;
-    rules::checkRequest(s.world().parts(), {due, s.expected().form, 0}, catalogue, broken);
+    rules::checkRequest(s.app(), {due, s.expected().form, 0}, catalogue, broken);
     EXPECT_TRUE(breaks(broken, c.rule)) << c.what << " should break: " << c.rule;
   }
 }

@@ -1,0 +1,53 @@
+// How events reach the app. The session works out what each event must do; a driver makes it
+// happen the way its mode does: GameManager's actions on the scene (GameManagerDriver), or pointer
+// clicks and keys through the headless front end (FrontEndDriver).
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/scene.h"
+#include "exerciser/app_parts.h"
+#include "exerciser/event.h"
+#include "exerciser/seeded_random.h"
+#include "exerciser/watched_services.h"
+
+namespace exerciser {
+
+class Driver {
+ public:
+  virtual ~Driver() = default;
+
+  // The start-up sequence, as the engine runs it when the scene starts.
+  virtual void start() = 0;
+
+  virtual AppParts parts() = 0;
+  virtual WatchedApplication& application() = 0;
+  virtual SeededRandom& random() = 0;
+  virtual const LoadPlanner& loads() const = 0;
+  virtual double realTime() const = 0;
+  virtual double gameTime() const = 0;
+  // The SDK as the app sees it, for a driver that watches every call (the session then follows
+  // the advert cycle call by call); null for one that does not.
+  virtual WatchedAdsSdk* watchedAds() = 0;
+
+  // Each makes one event happen on a control the session found on the screen as it stands.
+  // press() returns what the action let out, when the driver sees that itself.
+  virtual std::optional<std::string> press(engine::SceneObject& button) = 0;
+  virtual void type(engine::SceneObject& field, const std::string& text, bool append) = 0;
+  virtual void choose(engine::SceneObject& dropdown, int option) = 0;
+  virtual void flip(engine::SceneObject& toggle) = 0;
+  virtual void wait(double realSeconds, double gameSeconds) = 0;
+  virtual void closeAdvert() = 0;
+
+  // Whether the driver has a keyboard and a drawn screen, for the two events below: a key, and a
+  // press where a covered control is drawn. One without does nothing and returns false.
+  virtual bool hasKeyboard() const = 0;
+  virtual bool key(Key key) = 0;
+  virtual bool pressCovered(engine::SceneObject& control) = 0;
+  // The control that has the keyboard; null for none, or for a driver without a keyboard.
+  virtual const engine::SceneObject* focused() const = 0;
+  // How many windows the drawing keeps, for a driver that draws; none for one that does not.
+  virtual std::optional<int> drawnWindows() const = 0;
+};
+
+}  // namespace exerciser
