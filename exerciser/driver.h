@@ -44,6 +44,7 @@ class Driver {
   virtual bool hasKeyboard() const = 0;
   virtual bool key(Key key) = 0;
   virtual bool pressCovered(engine::SceneObject& control) = 0;
+  virtual bool scroll(float x, float y, float turns) = 0;
   // The control that has the keyboard; null for none, or for a driver without a keyboard.
   virtual const engine::SceneObject* focused() const = 0;
   // How many windows the drawing keeps, for a driver that draws; none for one that does not.

@@ -60,6 +60,10 @@ std::string describe(const Event& event) {
     std::string operator()(const PressCovered& e) const {
       return "press where covered control " + std::to_string(e.control) + " is drawn";
     }
+    std::string operator()(const Scroll& e) const {
+      return "turn the wheel " + seconds(e.turns) + " at " + seconds(e.x) + ", " + seconds(e.y) +
+             " of the window";
+    }
     std::string operator()(const FailuresPileUp& e) const {
       return "let failed requests pile up to a count of " + std::to_string(e.count);
     }

@@ -67,8 +67,17 @@ struct PressCovered {
   std::size_t control = 0;
 };
 
-using Event =
-    std::variant<Press, Type, Choose, Flip, Wait, CloseAdvert, FailuresPileUp, PressKey, PressCovered>;
+// Turns the wheel with the pointer at (x, y), as fractions of the window's width and height:
+// whatever lies there scrolls, and nothing else may change. Only a mode that draws the screen
+// sends it.
+struct Scroll {
+  float x = 0.5f;
+  float y = 0.5f;
+  float turns = 1.0f;  // positive scrolls up
+};
+
+using Event = std::variant<Press, Type, Choose, Flip, Wait, CloseAdvert, FailuresPileUp, PressKey,
+                           PressCovered, Scroll>;
 
 // One line that says what the event does, with the typed text quoted and escaped.
 std::string describe(const Event& event);

@@ -30,6 +30,7 @@ class GameManagerDriver final : public Driver {
   bool hasKeyboard() const override { return false; }
   bool key(Key) override { return false; }
   bool pressCovered(engine::SceneObject&) override { return false; }
+  bool scroll(float, float, float) override { return false; }
   const engine::SceneObject* focused() const override { return nullptr; }
   std::optional<int> drawnWindows() const override { return std::nullopt; }
 

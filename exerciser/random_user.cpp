@@ -204,6 +204,10 @@ Event RandomUser::next(const Session::Screen& screen) {
       return PressKey{kKeys[below(std::size(kKeys))]};
     }
     if (screen.covered > 0 && chance(0.2)) return PressCovered{below(screen.covered)};
+    if (chance(0.04)) {
+      return Scroll{static_cast<float>(between(0.0, 1.0)), static_cast<float>(between(0.0, 1.0)),
+                    static_cast<float>(between(-6.0, 6.0))};
+    }
   }
   if (screen.advertOnScreen) {
     if (chance(0.5)) return CloseAdvert{};

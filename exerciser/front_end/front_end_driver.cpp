@@ -8,11 +8,12 @@
 namespace exerciser {
 namespace {
 
-// The loads' own stream, apart from the app's.
+// The loads' own stream, apart from the app's, and the stream that decides how lists are worked.
 constexpr std::uint64_t kLoadStream = 0x9e3779b97f4a7c15ull;
-// Frames a click, a key or a text takes to reach the app: press and release land in frames of
+constexpr std::uint64_t kChoiceStream = 0xbf58476d1ce4e5b9ull;
+// Frames drawn at most for queued input to reach the app: press and release land in frames of
 // their own, and a list or a dialog that opens or closes holds the input back a frame or two.
-constexpr int kSettleFrames = 6;
+constexpr int kMostSettleFrames = 1000;
 // Wheel turns tried to bring a control into sight before giving up on it.
 constexpr int kMostScrolls = 60;
 
@@ -71,13 +72,27 @@ AppParts FrontEndDriver::parts() {
 }
 
 void FrontEndDriver::settle() {
-  for (int i = 0; i < kSettleFrames; ++i) frontEnd_->frame(0.0);
+  for (int i = 0; i < kMostSettleFrames && frontEnd_->inputPending(); ++i) frontEnd_->frame(0.0);
+  if (frontEnd_->inputPending()) throw std::runtime_error("queued input never reaches the app");
+  // What the last input's actions did shows in the frame after it.
+  frontEnd_->frame(0.0);
+}
+
+const desktop::DrawnItem* FrontEndDriver::atRest(const engine::SceneObject& control, int option) {
+  desktop::ScreenRect last{-1.0f, -1.0f, 0.0f, 0.0f};
+  for (int wait = 0; wait < kMostSettleFrames; ++wait) {
+    const desktop::DrawnItem* now = frontEnd_->drawn(control, option);
+    if (now == nullptr || now->rect == last) return now;
+    last = now->rect;
+    frontEnd_->frame(0.0);
+  }
+  return frontEnd_->drawn(control, option);
 }
 
 std::pair<float, float> FrontEndDriver::reveal(const engine::SceneObject& control) {
   const engine::SceneObject& panel = panelOf(control);
   for (int turn = 0; turn <= kMostScrolls; ++turn) {
-    const desktop::DrawnItem* item = frontEnd_->drawn(control);
+    const desktop::DrawnItem* item = atRest(control);
     const desktop::DrawnItem* window = frontEnd_->drawn(panel);
     if (item == nullptr || window == nullptr) break;
     if (within(item->rect, window->rect)) {
@@ -125,9 +140,21 @@ void FrontEndDriver::type(engine::SceneObject& field, const std::string& text, b
 
 void FrontEndDriver::choose(engine::SceneObject& dropdown, int option) {
   click(dropdown);
+  if (std::uniform_int_distribution<int>(0, 1)(choices_) == 0) {
+    // With the keys: from the first option down, or from the last one up, then Enter.
+    const int count = static_cast<int>(dropdown.get<engine::Dropdown>()->options.size());
+    const bool fromTop = option < count / 2;
+    frontEnd_->tapKey(fromTop ? desktop::Key::home : desktop::Key::end);
+    for (int step = 0; step < (fromTop ? option : count - 1 - option); ++step) {
+      frontEnd_->tapKey(fromTop ? desktop::Key::down : desktop::Key::up);
+    }
+    frontEnd_->tapKey(desktop::Key::enter);
+    settle();
+    return;
+  }
   for (int turn = 0; turn <= kMostScrolls; ++turn) {
+    const desktop::DrawnItem* item = atRest(dropdown, option);
     const auto list = frontEnd_->view().sceneView().openListRect();
-    const desktop::DrawnItem* item = frontEnd_->drawn(dropdown, option);
     if (!list || item == nullptr) break;
     if (within(item->rect, *list)) {
       frontEnd_->clickAt(item->rect.x + item->rect.width / 2.0f, item->rect.y + item->rect.height / 2.0f);
@@ -147,6 +174,8 @@ void FrontEndDriver::flip(engine::SceneObject& toggle) { click(toggle); }
 void FrontEndDriver::wait(double realSeconds, double) { frontEnd_->runFor(realSeconds); }
 
 void FrontEndDriver::closeAdvert() {
+  // The advert may have come on screen in the last frame of a wait: let it settle.
+  for (int i = 0; i < 3; ++i) frontEnd_->frame(0.0);
   const auto& close = frontEnd_->view().advertView().closeControlRect();
   if (!close) throw std::runtime_error("the full-screen advert's close control is not drawn");
   frontEnd_->clickAt(close->x + close->width / 2.0f, close->y + close->height / 2.0f);
@@ -178,7 +207,7 @@ bool FrontEndDriver::key(Key key) {
 }
 
 bool FrontEndDriver::pressCovered(engine::SceneObject& control) {
-  const desktop::DrawnItem* item = frontEnd_->drawn(control);
+  const desktop::DrawnItem* item = atRest(control);
   if (item == nullptr) return false;
   // A point of the control's rectangle in the window, away from every control of what covers it.
   std::vector<desktop::ScreenRect> over;
@@ -219,6 +248,14 @@ bool FrontEndDriver::pressCovered(engine::SceneObject& control) {
     }
   }
   return false;
+}
+
+bool FrontEndDriver::scroll(float x, float y, float turns) {
+  frontEnd_->movePointer(x * static_cast<float>(frontEnd_->width()),
+                         y * static_cast<float>(frontEnd_->height()));
+  frontEnd_->scroll(turns);
+  settle();
+  return true;
 }
 
 const engine::SceneObject* FrontEndDriver::focused() const {

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <random>
 
 #include "desktop/headless_front_end.h"
 #include "exerciser/driver.h"
@@ -34,6 +35,7 @@ class FrontEndDriver final : public Driver {
   bool hasKeyboard() const override { return true; }
   bool key(Key key) override;
   bool pressCovered(engine::SceneObject& control) override;
+  bool scroll(float x, float y, float turns) override;
   const engine::SceneObject* focused() const override;
   // ImGui's windows: the panels and their covers, the cards' frames, the lists, the adverts.
   std::optional<int> drawnWindows() const override;
@@ -47,7 +49,13 @@ class FrontEndDriver final : public Driver {
   // it is never drawn in sight.
   std::pair<float, float> reveal(const engine::SceneObject& control);
   void click(const engine::SceneObject& control);
+  // Where the view draws a control (or an option of its open list) once it has come to rest, as
+  // a person sees it before clicking: a dialog or list that opened lays itself out over a few
+  // frames. Null when it is not drawn.
+  const desktop::DrawnItem* atRest(const engine::SceneObject& control, int option = -1);
 
+  // How the driver works a list: with the pointer or with the keys.
+  std::mt19937_64 choices_;
   WatchedApplication application_;
   SeededRandom random_;
   std::unique_ptr<Clock> clock_;

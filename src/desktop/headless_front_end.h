@@ -95,6 +95,8 @@ class HeadlessFrontEnd {
   AppSession& session() { return session_; }
   const SoftwareCanvas& canvas() const { return canvas_; }
   bool loadedFontFile() const { return frontEnd_.loadedFontFile(); }
+  // Whether queued input has yet to reach the app, for a caller that draws frames until it has.
+  bool inputPending() { return frontEnd_.input().pending(); }
 
  private:
   Display display() const;
