@@ -99,6 +99,67 @@ ExpectedApp readApp(AppParts world) {
   return app;
 }
 
+void ExpectedApp::pressed(Action action) {
+  switch (action) {
+    case Action::abrirEncounter:
+      shownOf(Panel::start) = false;
+      shownOf(Panel::form) = true;
+      count = 0;
+      break;
+    case Action::cerrarEncounterCalculator:
+      shownOf(Panel::form) = false;
+      shownOf(Panel::start) = true;
+      break;
+    case Action::abrirAboutUs:
+      shownOf(Panel::about) = true;
+      break;
+    case Action::cerrarAboutUs:
+      shownOf(Panel::about) = false;
+      break;
+    case Action::clearOpciones:
+      for (std::string& text : form.texts) text.clear();
+      form.selected.fill(0);
+      break;
+    case Action::cerrarEncuentros:
+      cards.clear();
+      shownOf(Panel::form) = true;
+      shownOf(Panel::results) = false;
+      break;
+    case Action::cerrarMensaje:
+      shownOf(Panel::message) = false;
+      break;
+    case Action::aboutUS:
+    case Action::cerrarApp:
+    case Action::calcularEncuentros:
+    case Action::reloadEncounters:
+      break;  // nothing on screen, or a request
+  }
+}
+
+void ExpectedApp::requestEnded(const ExpectedRequest& request) {
+  using Outcome = ExpectedRequest::Outcome;
+  if (request.outcome == Outcome::selectADifficulty) {
+    message = kSelectADifficultyText;
+    shownOf(Panel::message) = true;
+  } else if (request.budget) {
+    lines[0] = "APL: " + reference::wholeNumber(request.budget->apl);
+    lines[1] = "CR: " + reference::wholeNumber(request.budget->cr);
+    lines[2] = "XP: " + std::to_string(request.budget->xp);
+  }
+  if (request.outcome == Outcome::success) {
+    lines[3] = "Total XP:" + std::to_string(request.totalXp);
+    for (const ExpectedEntry& entry : request.entries) cards.push_back(cardOf(entry, cardTemplate));
+    containerHeight = static_cast<float>(310 * request.entries.size());
+    resultados = request.entries;
+    shownOf(Panel::form) = false;
+    shownOf(Panel::results) = true;
+  } else if (request.outcome == Outcome::noPossibleCombinations) {
+    message = kNoPossibleCombinationsText;
+    shownOf(Panel::message) = true;
+  }
+  count = request.countAfter;
+}
+
 std::array<std::string, 5> cardOf(const ExpectedEntry& entry,
                                   const std::array<std::string, 5>& cardTemplate) {
   const catalogue::Row& row = *entry.row;

@@ -51,6 +51,13 @@ struct ExpectedApp {
   // The card template's labels, which every card starts from.
   std::array<std::string, 5> cardTemplate;
   ExpectedAdverts adverts;
+
+  // What an action other than a request does: the panels it names, the count, the form, the cards.
+  void pressed(Action action);
+  // What a request leaves, once its attempts have been followed through.
+  void requestEnded(const ExpectedRequest& request);
+
+  bool& shownOf(Panel panel) { return shown[static_cast<std::size_t>(panel)]; }
 };
 
 // The app's panels as its GameManager holds them.

@@ -109,8 +109,6 @@ std::optional<std::size_t> indexOf(const std::vector<T*>& list, const engine::Sc
   return static_cast<std::size_t>(at - list.begin());
 }
 
-std::size_t at(Panel panel) { return static_cast<std::size_t>(panel); }
-
 }  // namespace
 
 Session::Session(std::uint64_t seed)
@@ -202,74 +200,21 @@ void Session::pressButton(engine::SceneObject& button, Panel top,
     broken.push_back(std::string(rules::kNoEscape) + ": " + nameOf(*action) + " let out " + *escaped);
   }
   std::vector<Draw> draws = driver_->random().takeDraws();
-  switch (*action) {
-    case Action::abrirEncounter:
-      expected_.shown[at(Panel::start)] = false;
-      expected_.shown[at(Panel::form)] = true;
-      expected_.count = 0;
-      break;
-    case Action::cerrarEncounterCalculator:
-      expected_.shown[at(Panel::form)] = false;
-      expected_.shown[at(Panel::start)] = true;
-      break;
-    case Action::abrirAboutUs:
-      expected_.shown[at(Panel::about)] = true;
-      break;
-    case Action::cerrarAboutUs:
-      expected_.shown[at(Panel::about)] = false;
-      break;
-    case Action::aboutUS:
-    case Action::cerrarApp:
-      break;
-    case Action::clearOpciones:
-      for (std::string& text : expected_.form.texts) text.clear();
-      expected_.form.selected.fill(0);
-      break;
-    case Action::cerrarEncuentros:
-      expected_.cards.clear();
-      expected_.shown[at(Panel::form)] = true;
-      expected_.shown[at(Panel::results)] = false;
-      break;
-    case Action::cerrarMensaje:
-      expected_.shown[at(Panel::message)] = false;
-      break;
-    case Action::reloadEncounters:
-      expected_.cards.clear();
-      [[fallthrough]];
-    case Action::calcularEncuentros: {
-      const ExpectedRequest request = expectRequest(formBefore, countBefore, draws, referenceCatalogue());
-      using Outcome = ExpectedRequest::Outcome;
-      if (request.outcome == Outcome::selectADifficulty) {
-        expected_.message = kSelectADifficultyText;
-        expected_.shown[at(Panel::message)] = true;
-      } else if (request.budget) {
-        expected_.lines[0] = "APL: " + reference::wholeNumber(request.budget->apl);
-        expected_.lines[1] = "CR: " + reference::wholeNumber(request.budget->cr);
-        expected_.lines[2] = "XP: " + std::to_string(request.budget->xp);
-      }
-      if (request.outcome == Outcome::success) {
-        expected_.lines[3] = "Total XP:" + std::to_string(request.totalXp);
-        for (const ExpectedEntry& entry : request.entries)
-          expected_.cards.push_back(cardOf(entry, expected_.cardTemplate));
-        expected_.containerHeight = static_cast<float>(310 * request.entries.size());
-        expected_.resultados = request.entries;
-        expected_.shown[at(Panel::form)] = false;
-        expected_.shown[at(Panel::results)] = true;
-        succeeded_ = true;
-      } else if (request.outcome == Outcome::noPossibleCombinations) {
-        expected_.message = kNoPossibleCombinationsText;
-        expected_.shown[at(Panel::message)] = true;
-      }
-      expected_.count = request.countAfter;
-      ++tally_.requests;
-      tally_.attempts += static_cast<std::uint64_t>(request.attempts);
-      tally_.successes += request.outcome == Outcome::success;
-      tally_.noPossibleCombinations += request.outcome == Outcome::noPossibleCombinations;
-      tally_.selectADifficulty += request.outcome == Outcome::selectADifficulty;
-      rules::checkRequest(driver_->parts(), {request, formBefore, countBefore}, referenceCatalogue(), broken);
-      draws.clear();
-      break;
-    }
+  if (*action == Action::calcularEncuentros || *action == Action::reloadEncounters) {
+    if (*action == Action::reloadEncounters) expected_.cards.clear();
+    const ExpectedRequest request = expectRequest(formBefore, countBefore, draws, referenceCatalogue());
+    expected_.requestEnded(request);
+    using Outcome = ExpectedRequest::Outcome;
+    succeeded_ = request.outcome == Outcome::success;
+    ++tally_.requests;
+    tally_.attempts += static_cast<std::uint64_t>(request.attempts);
+    tally_.successes += request.outcome == Outcome::success;
+    tally_.noPossibleCombinations += request.outcome == Outcome::noPossibleCombinations;
+    tally_.selectADifficulty += request.outcome == Outcome::selectADifficulty;
+    rules::checkRequest(driver_->parts(), {request, formBefore, countBefore}, referenceCatalogue(), broken);
+    draws.clear();
+  } else {
+    expected_.pressed(*action);
   }
   if (!draws.empty()) broken.push_back(std::string(rules::kDraws) + ": " + nameOf(*action) + " drew numbers");
 }
