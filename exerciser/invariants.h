@@ -52,6 +52,8 @@ inline constexpr const char* kWindowsBounded =
     "the number of ImGui windows stays bounded however many encounters are drawn";
 inline constexpr const char* kReachable = "every control can be reached where it is drawn";
 inline constexpr const char* kKeyboardOnTop = "the keyboard works on the panel on top";
+inline constexpr const char* kTabOrder =
+    "Tab and Shift+Tab walk the controls of the panel on top in drawing order";
 
 // The windows the front end may keep: its panels with their covers, a card's frame for each of
 // the four places, the lists and the adverts come to a few dozen. A window for every card drawn

@@ -49,20 +49,21 @@ struct Reachable {
   std::vector<engine::SceneObject*> fields;
   std::vector<engine::SceneObject*> dropdowns;
   std::vector<engine::SceneObject*> toggles;
+  // All of them, in the order they are drawn.
+  std::vector<engine::SceneObject*> all;
 
   void collect(engine::SceneObject& object) {
     if (!object.activeSelf()) return;
-    if (object.get<engine::Button>() != nullptr) buttons.push_back(&object);
-    if (object.get<engine::TextInput>() != nullptr) fields.push_back(&object);
-    if (object.get<engine::Dropdown>() != nullptr) dropdowns.push_back(&object);
-    if (object.get<engine::Toggle>() != nullptr) toggles.push_back(&object);
+    bool control = false;
+    for (auto [has, list] : {std::pair{object.get<engine::TextInput>() != nullptr, &fields},
+                             std::pair{object.get<engine::Dropdown>() != nullptr, &dropdowns},
+                             std::pair{object.get<engine::Toggle>() != nullptr, &toggles},
+                             std::pair{object.get<engine::Button>() != nullptr, &buttons}}) {
+      if (has) list->push_back(&object);
+      control = control || has;
+    }
+    if (control) all.push_back(&object);
     for (const auto& child : object.children()) collect(*child);
-  }
-  std::vector<engine::SceneObject*> all() const {
-    std::vector<engine::SceneObject*> every = buttons;
-    for (const auto* kind : {&fields, &dropdowns, &toggles})
-      every.insert(every.end(), kind->begin(), kind->end());
-    return every;
   }
 };
 
@@ -96,7 +97,7 @@ std::vector<engine::SceneObject*> coveredControls(AppParts app, bool advertUp) {
   if (!advertUp && !shown.empty()) shown.pop_back();
   std::vector<engine::SceneObject*> covered;
   for (const Panel panel : shown) {
-    const std::vector<engine::SceneObject*> controls = reachable(app, panel).all();
+    const std::vector<engine::SceneObject*> controls = reachable(app, panel).all;
     covered.insert(covered.end(), controls.begin(), controls.end());
   }
   return covered;
@@ -233,7 +234,7 @@ void Session::sendKey(Key key, std::optional<Panel> top, std::vector<std::string
   if (!top) return;
   const Reachable controls = reachable(app, top);
   const engine::SceneObject* focused = driver.focused();
-  if (focused != nullptr && !indexOf(controls.all(), focused)) {
+  if (focused != nullptr && !indexOf(controls.all, focused)) {
     broken.push_back(std::string(rules::kKeyboardOnTop) + ": the control \"" + focused->name() +
                      "\" has it, on another panel");
     return;
@@ -251,10 +252,25 @@ void Session::sendKey(Key key, std::optional<Panel> top, std::vector<std::string
     }
     return;
   }
-  if (key == Key::tab || key == Key::backTab || focused == nullptr) {
-    if (focused != nullptr || !closes) driver.key(key);
+  if (key == Key::tab || key == Key::backTab) {
+    // The next control in drawing order, or the previous one, round the panel; from none, the
+    // first or the last.
+    driver.key(key);
+    const std::vector<engine::SceneObject*>& order = controls.all;
+    if (order.empty()) return;
+    const std::size_t n = order.size();
+    const std::optional<std::size_t> from = indexOf(order, focused);
+    const std::size_t to =
+        key == Key::tab ? (from ? (*from + 1) % n : 0) : (from ? (*from + n - 1) % n : n - 1);
+    if (driver.focused() != order[to]) {
+      const engine::SceneObject* now = driver.focused();
+      broken.push_back(std::string(rules::kTabOrder) + ": from \"" + (focused ? focused->name() : "nothing") +
+                       "\" it went to \"" + (now ? now->name() : "nothing") + "\", not \"" +
+                       order[to]->name() + "\"");
+    }
     return;
   }
+  if (focused == nullptr) return;
   if (indexOf(controls.buttons, focused)) {
     pressButton(*const_cast<engine::SceneObject*>(focused), *top, keyAlone, broken);
   } else if (const auto toggle = indexOf(controls.toggles, focused)) {
