@@ -33,14 +33,8 @@ constexpr Row kSlots601To655[] = {
 };
 
 constexpr RowRun kRuns[] = {
-    {0, kSlots000To084},
-    {85, kSlots085To166},
-    {167, kSlots167To260},
-    {261, kSlots261To341},
-    {342, kSlots342To415},
-    {416, kSlots416To524},
-    {525, kSlots525To600},
-    {601, kSlots601To655},
+    {0, kSlots000To084},   {85, kSlots085To166},  {167, kSlots167To260}, {261, kSlots261To341},
+    {342, kSlots342To415}, {416, kSlots416To524}, {525, kSlots525To600}, {601, kSlots601To655},
 };
 
 std::vector<Row> concatenate() {

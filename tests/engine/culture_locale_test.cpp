@@ -11,13 +11,13 @@ namespace {
 // Under the C/POSIX locale, unset, C.UTF-8 and English alike, case is secondary to the letters.
 TEST(Culture, OrdersCaseInsensitivelyFirstThenLowerBeforeUpper) {
   SCOPED_TRACE("locale " + engine::culture::currentLocaleName());
-  std::vector<std::string> texts{"Apostae", "any", "Akiton", "GreatShadar", "Great Shadar", "Ash'Akan",
+  std::vector<std::string> texts{"Apostae", "any",    "Akiton",  "GreatShadar",  "Great Shadar", "Ash'Akan",
                                  "Ashypso", "Vesk-2", "Vesk-10", "cold aquatic", "cold"};
   std::sort(texts.begin(), texts.end(),
             [](const std::string& a, const std::string& b) { return engine::culture::compare(a, b) < 0; });
-  const std::vector<std::string> expected{"Akiton", "any", "Apostae", "Ash'Akan", "Ashypso", "cold",
-                                          "cold aquatic", "Great Shadar", "GreatShadar", "Vesk-10",
-                                          "Vesk-2"};
+  const std::vector<std::string> expected{"Akiton",      "any",     "Apostae",      "Ash'Akan",
+                                          "Ashypso",     "cold",    "cold aquatic", "Great Shadar",
+                                          "GreatShadar", "Vesk-10", "Vesk-2"};
   EXPECT_EQ(texts, expected);
   EXPECT_LT(engine::culture::compare("any", "Any"), 0);
   EXPECT_EQ(engine::culture::compare("same", "same"), 0);
