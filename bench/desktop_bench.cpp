@@ -53,7 +53,7 @@ class ResultsScreen {
  public:
   ResultsScreen() : random_(1u), frontEnd_(application_, random_.random) {
     frontEnd_.start();
-    GameManager& gm = frontEnd_.session().game();
+    GameManager& gm = frontEnd_.host().game();
     gm.abrirEncounter();
     const auto fields = engine::findAll<engine::TextInput>(*gm.canvasEncounter);
     fields[0]->text = "4";
@@ -66,7 +66,7 @@ class ResultsScreen {
     }
     for (int i = 0; i < 3; ++i) frontEnd_.frame();
   }
-  std::size_t cards() { return frontEnd_.session().game().contenedorEnemigos->children().size(); }
+  std::size_t cards() { return frontEnd_.host().game().contenedorEnemigos->children().size(); }
   desktop::HeadlessFrontEnd& frontEnd() { return frontEnd_; }
 
  private:

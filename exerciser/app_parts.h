@@ -1,5 +1,5 @@
-// The parts of a running app that the rules look at, wherever the app runs: in an AppWorld, or
-// behind the front end.
+// The parts of a running app that the rules look at, wherever the app runs: straight behind
+// GameManagerDriver, or behind the front end.
 #pragma once
 #include "adsdk/local_ads_sdk.h"
 #include "app/game_manager.h"

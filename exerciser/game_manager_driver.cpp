@@ -1,8 +1,32 @@
 #include "exerciser/game_manager_driver.h"
 
 #include <exception>
+#include <memory>
 
 namespace exerciser {
+namespace {
+
+// The loads' own stream, apart from the app's, so that a change in how often the app draws does
+// not change how its adverts load.
+constexpr std::uint64_t kLoadStream = 0x9e3779b97f4a7c15ull;
+
+}  // namespace
+
+GameManagerDriver::GameManagerDriver(std::uint64_t seed)
+    : random_(seed),
+      loads_(seed ^ kLoadStream, realTime_),
+      host_({application_, random_, realTime_},
+            {.adverts = {.planLoad = [this] { return loads_.next(); }},
+             .sdk = [this](const app::AppHost::SdkParts& parts) -> adsdk::AdsSdk& {
+               watched_ =
+                   std::make_unique<WatchedAdsSdk>(parts.localAds, loads_, parts.realTime, parts.gameTime);
+               return *watched_;
+             }}) {}
+
+void GameManagerDriver::wait(double realSeconds, double gameSeconds) {
+  realTime_.advance(realSeconds);
+  host_.advance(gameSeconds);
+}
 
 std::optional<std::string> GameManagerDriver::press(engine::SceneObject& button) {
   try {

@@ -67,8 +67,8 @@ void FrontEndDriver::start() {
 }
 
 AppParts FrontEndDriver::parts() {
-  desktop::AppSession& session = frontEnd_->session();
-  return {session.scene(), session.game(), session.ads()};
+  app::AppHost& host = frontEnd_->host();
+  return {host.scene(), host.game(), host.localAds()};
 }
 
 void FrontEndDriver::settle() {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "desktop/app_session.h"
+#include "app/app_host.h"
 #include "desktop/front_end.h"
 #include "desktop/sdl_application.h"
 #include "desktop/sdl_input.h"
@@ -130,16 +130,16 @@ int runDesktopApp() {
     SdlApplication application;
     engine::SystemRandom random;
     const engine::SteadyClock realTime;
-    AppSession session(application, random, realTime);
+    app::AppHost host({application, random, realTime});
 
     UiContext::Options uiOptions;
     uiOptions.pixelScale = displayOf(window.get(), renderer.get()).pixelScale;
-    FrontEnd frontEnd(session, renderer.get(), uiOptions);
+    FrontEnd frontEnd(host, renderer.get(), uiOptions);
     SdlPlatform platform;
     SdlInput sdlInput;
     bool framed = false;
 
-    session.start();
+    host.start();
     while (!application.quitRequested()) {
       frontEnd.setFrameRate(application.targetFrameRate());
       waitForEvents(frontEnd.wakeAt(realTime.now()), realTime, sdlInput, frontEnd, application);

@@ -7,14 +7,14 @@
 
 namespace desktop {
 
-FrontEnd::FrontEnd(AppSession& session, SDL_Renderer* renderer, const UiContext::Options& ui)
-    : session_(session), ui_(ui), backend_(renderer), renderer_(renderer) {}
+FrontEnd::FrontEnd(app::AppHost& host, SDL_Renderer* renderer, const UiContext::Options& ui)
+    : host_(host), ui_(ui), backend_(renderer), renderer_(renderer) {}
 
 void FrontEnd::setFrameRate(int framesPerSecond) { period_ = 1.0 / std::max(1, framesPerSecond); }
 
 std::optional<double> FrontEnd::wakeAt(double now) const {
   std::optional<double> wake = pacer_.nextFrame(period_);
-  if (const auto routine = session_.secondsUntilRoutineDue()) {
+  if (const auto routine = host_.secondsUntilRoutineDue()) {
     const double due = now + *routine;
     wake = wake ? std::min(*wake, due) : due;
   }
@@ -22,7 +22,7 @@ std::optional<double> FrontEnd::wakeAt(double now) const {
 }
 
 std::size_t FrontEnd::advanceTo(double now) {
-  const std::size_t resumed = session_.advance(now - lastStep_);
+  const std::size_t resumed = host_.advanceFrame(now - lastStep_);
   lastStep_ = now;
   // A routine may have shown an advert or changed anything else; should that open something, the
   // frame that shows it asks for the frames ImGui needs to settle.
@@ -45,11 +45,11 @@ Actions FrontEnd::buildFrame(double now, const Display& display) {
   lastFrame_ = now;
   io.ConfigInputTextCursorBlink = pacer_.caretBlinks(now);
   applied_ = {};
-  if (!view_.holdsInput(session_.scene(), session_.ads())) {
+  if (!view_.holdsInput(host_.scene(), host_.localAds())) {
     applied_ = input_.applyFrame(io, [this](float x, float y) { return view_.pressClosesList(x, y); });
   }
   backend_.newFrame();
-  return view_.build(session_.scene(), session_.ads(), applied_.pressHeld);
+  return view_.build(host_.scene(), host_.localAds(), applied_.pressHeld);
 }
 
 void FrontEnd::renderFrame() {
@@ -60,7 +60,7 @@ void FrontEnd::renderFrame() {
 void FrontEnd::drawFrame(double now, const Display& display, bool rasterise) {
   const Actions pressed = buildFrame(now, display);
   if (rasterise) renderFrame();
-  session_.run(pressed);
+  for (const Action& action : pressed) host_.perform(action);
   FramePacer::Drawn drawn;
   drawn.inputPending = input_.pending();
   drawn.inputHeld = input_.anyHeld();

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <optional>
 
+#include "app/app_host.h"
 #include "desktop/action.h"
-#include "desktop/app_session.h"
 #include "desktop/app_view.h"
 #include "desktop/frame_pacer.h"
 #include "desktop/input_queue.h"
@@ -28,7 +28,7 @@ struct Display {
 class FrontEnd {
  public:
   // Needs no other ImGui context alive; `renderer` outlives this object.
-  FrontEnd(AppSession& session, SDL_Renderer* renderer, const UiContext::Options& ui);
+  FrontEnd(app::AppHost& host, SDL_Renderer* renderer, const UiContext::Options& ui);
 
   // Input waits here for the frames that hand it to ImGui. After queueing some, call changed().
   InputQueue& input() { return input_; }
@@ -55,7 +55,7 @@ class FrontEnd {
   bool loadedFontFile() const { return ui_.loadedFontFile(); }
 
  private:
-  AppSession& session_;
+  app::AppHost& host_;
   UiContext ui_;
   RendererBackend backend_;
   SDL_Renderer* renderer_;

@@ -7,9 +7,9 @@ namespace desktop {
 HeadlessFrontEnd::HeadlessFrontEnd(engine::Application& application, engine::Random& random,
                                    const Options& options)
     : rasterise_(options.rasterise),
-      session_(application, random, realTime_, options.ads),
+      host_({application, random, realTime_}, {.adverts = options.ads}),
       canvas_(placeWindow(options.display).window.width, placeWindow(options.display).window.height),
-      frontEnd_(session_, canvas_.renderer(), options.ui) {}
+      frontEnd_(host_, canvas_.renderer(), options.ui) {}
 
 Display HeadlessFrontEnd::display() const {
   return {static_cast<float>(canvas_.width()), static_cast<float>(canvas_.height()), 1.0f};

@@ -24,7 +24,7 @@
 #include <string>
 #include <string_view>
 
-#include "desktop/app_session.h"
+#include "app/app_host.h"
 #include "desktop/front_end.h"
 #include "desktop/key.h"
 #include "desktop/software_canvas.h"
@@ -52,7 +52,7 @@ class HeadlessFrontEnd {
       : HeadlessFrontEnd(application, random, Options{}) {}
 
   // The start-up sequence.
-  void start() { session_.start(); }
+  void start() { host_.start(); }
 
   // Input, in window points; queued until frames hand it on. Buttons: 0 primary, 1 secondary,
   // 2 middle.
@@ -70,7 +70,7 @@ class HeadlessFrontEnd {
   void clickAt(float x, float y);
 
   // One frame as the window draws it: real and game time move on by `seconds` (game time by at
-  // most AppSession::kMaxGameStep), routines whose wait ended resume, the frame takes its share
+  // most app::AppHost::kMaxGameStep), routines whose wait ended resume, the frame takes its share
   // of the queued input and is drawn, then the pressed controls' actions run.
   void frame(double seconds = 1.0 / 60.0);
   // The window's own loop for `seconds` of real time: it draws only when something changed (or a
@@ -92,7 +92,7 @@ class HeadlessFrontEnd {
   void renderFrame() { frontEnd_.renderFrame(); }
 
   bool savePng(const std::string& path) const { return canvas_.savePng(path); }
-  AppSession& session() { return session_; }
+  app::AppHost& host() { return host_; }
   const SoftwareCanvas& canvas() const { return canvas_; }
   bool loadedFontFile() const { return frontEnd_.loadedFontFile(); }
   // Whether queued input has yet to reach the app, for a caller that draws frames until it has.
@@ -104,7 +104,7 @@ class HeadlessFrontEnd {
 
   engine::ManualClock realTime_;
   const bool rasterise_;
-  AppSession session_;
+  app::AppHost host_;
   SoftwareCanvas canvas_;
   FrontEnd frontEnd_;
 };

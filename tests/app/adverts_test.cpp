@@ -25,11 +25,7 @@ struct AdvertsFixture : ::testing::Test, fakes::AppWorld {
 
   // Moves both clocks on in frames of `step` seconds, ticking the routine runner after each.
   void run(double seconds, double step = 0.5) {
-    for (double t = 0; t < seconds - 1e-9; t += step) {
-      realTime.advance(step);
-      gameTime.advance(step);
-      routines.tick();
-    }
+    for (double t = 0; t < seconds - 1e-9; t += step) advance(step);
   }
 
   bool catalogueBuilt() { return Access::listaEnemies(gm) != nullptr; }

@@ -99,12 +99,12 @@ TEST_F(Covering, NoPressReachesTheScreensUnderTheFullScreenAdvert) {
   const auto close = app->view().advertView().closeControlRect();
   ASSERT_TRUE(close.has_value());
   pressEverythingUnder(*gm().canvasEncounter, close);
-  ASSERT_TRUE(app->session().ads().visibleFullScreenAdvert());
+  ASSERT_TRUE(app->host().localAds().visibleFullScreenAdvert());
 
   // Over the message box too.
   click(buttonIn(gm().canvasEncounter, "Generate encounter"));
   clickAt(close->x + close->width / 2.0f, close->y + close->height / 2.0f);
-  ASSERT_FALSE(app->session().ads().visibleFullScreenAdvert());
+  ASSERT_FALSE(app->host().localAds().visibleFullScreenAdvert());
   click(buttonIn(gm().canvasEncounter, "Generate encounter"));
   ASSERT_TRUE(gm().canvasMensaje->activeSelf());
   waitForFullScreenAdvert();
@@ -115,7 +115,7 @@ TEST_F(Covering, NoPressReachesTheScreensUnderTheFullScreenAdvert) {
   const auto closeAgain = app->view().advertView().closeControlRect();
   ASSERT_TRUE(closeAgain.has_value());
   clickAt(closeAgain->x + closeAgain->width / 2.0f, closeAgain->y + closeAgain->height / 2.0f);
-  EXPECT_FALSE(app->session().ads().visibleFullScreenAdvert());
+  EXPECT_FALSE(app->host().localAds().visibleFullScreenAdvert());
   EXPECT_TRUE(gm().canvasMensaje->activeSelf());
 }
 

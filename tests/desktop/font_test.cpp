@@ -30,7 +30,7 @@ TEST(Font, TheAppDrawsItsStartScreenWithTheBuiltInFont) {
   frontEnd.start();
   frontEnd.frame();
 
-  const engine::SceneObject& title = *frontEnd.session().game().canvasInicio->children().at(0);
+  const engine::SceneObject& title = *frontEnd.host().game().canvasInicio->children().at(0);
   ASSERT_NE(title.get<engine::TextLabel>(), nullptr);
   const desktop::DrawnItem* drawn = frontEnd.view().sceneView().find(title);
   ASSERT_NE(drawn, nullptr);

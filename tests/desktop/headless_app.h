@@ -98,7 +98,7 @@ class HeadlessApp : public ::testing::Test {
     settle();
   }
 
-  GameManager& gm() { return app->session().game(); }
+  GameManager& gm() { return app->host().game(); }
   void settle() { app->runFor(0.5); }
 
   const DrawnItem* drawn(const engine::SceneObject& object, int option = -1) {
@@ -182,8 +182,8 @@ class HeadlessApp : public ::testing::Test {
 
   // Lets the advert cycle run until a full-screen advert shows.
   void waitForFullScreenAdvert() {
-    for (int i = 0; i < 40 && !app->session().ads().visibleFullScreenAdvert(); ++i) app->runFor(10.0);
-    ASSERT_TRUE(app->session().ads().visibleFullScreenAdvert());
+    for (int i = 0; i < 40 && !app->host().localAds().visibleFullScreenAdvert(); ++i) app->runFor(10.0);
+    ASSERT_TRUE(app->host().localAds().visibleFullScreenAdvert());
     settle();
   }
 };

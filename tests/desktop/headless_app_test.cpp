@@ -137,7 +137,7 @@ TEST_F(HeadlessAppTest, TheBannerArrivesAtTheBottomAndTheFullScreenAdvertClosesW
   const auto& close = app->view().advertView().closeControlRect();
   ASSERT_TRUE(close.has_value());
   clickAt(close->x + close->width / 2.0f, close->y + close->height / 2.0f);
-  EXPECT_FALSE(app->session().ads().visibleFullScreenAdvert());
+  EXPECT_FALSE(app->host().localAds().visibleFullScreenAdvert());
 }
 
 }  // namespace

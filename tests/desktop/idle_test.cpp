@@ -38,9 +38,9 @@ TEST_F(Idle, TheAdvertCycleStillShowsItsAdvertOnTheSecond) {
   // The interval started with the start-up; real time has run 2.5 s of it.
   const double shown = 180.0 - app->now();
   EXPECT_EQ(app->runFor(shown - 0.05), 0) << "no frames while the interval runs";
-  EXPECT_FALSE(app->session().ads().visibleFullScreenAdvert());
+  EXPECT_FALSE(app->host().localAds().visibleFullScreenAdvert());
   const int frames = app->runFor(0.1);
-  EXPECT_TRUE(app->session().ads().visibleFullScreenAdvert()) << "shown at 180 s";
+  EXPECT_TRUE(app->host().localAds().visibleFullScreenAdvert()) << "shown at 180 s";
   EXPECT_GE(frames, 1);
   app->runFor(2.0);  // the next advert's load, asked for at the show, finishes
   EXPECT_EQ(app->runFor(60.0), 0) << "the shown advert at rest draws nothing either";

@@ -206,17 +206,17 @@ TEST_F(Keyboard, EscapeClosesTheAboutScreenAndTheFullScreenAdvert) {
   const std::size_t calls = application.calls.size();
   waitForFullScreenAdvert();
   press(Key::tab);
-  EXPECT_TRUE(app->session().ads().visibleFullScreenAdvert()) << "Tab only walks to its close control";
+  EXPECT_TRUE(app->host().localAds().visibleFullScreenAdvert()) << "Tab only walks to its close control";
   press(Key::escape);
-  EXPECT_FALSE(app->session().ads().visibleFullScreenAdvert());
+  EXPECT_FALSE(app->host().localAds().visibleFullScreenAdvert());
   EXPECT_EQ(focused(), &buttonIn(gm().canvasInicio, "About us"));
 
   waitForFullScreenAdvert();
   press(Key::space);
-  EXPECT_FALSE(app->session().ads().visibleFullScreenAdvert());
+  EXPECT_FALSE(app->host().localAds().visibleFullScreenAdvert());
   waitForFullScreenAdvert();
   press(Key::enter);
-  EXPECT_FALSE(app->session().ads().visibleFullScreenAdvert());
+  EXPECT_FALSE(app->host().localAds().visibleFullScreenAdvert());
   EXPECT_FALSE(gm().canvasAboutUs->activeSelf());
   EXPECT_EQ(focused(), &buttonIn(gm().canvasInicio, "About us"));
   for (std::size_t i = calls; i < application.calls.size(); ++i)

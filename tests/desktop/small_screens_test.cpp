@@ -40,7 +40,7 @@ TEST_P(SmallScreens, TheFullScreenAdvertClosesWithItsControlWhereTheViewDrawsIt)
   const ScreenRect window{0.0f, 0.0f, static_cast<float>(app->width()), static_cast<float>(app->height())};
   EXPECT_TRUE(inside(*close, window));
   clickAt(close->x + close->width / 2.0f, close->y + close->height / 2.0f);
-  EXPECT_FALSE(app->session().ads().visibleFullScreenAdvert());
+  EXPECT_FALSE(app->host().localAds().visibleFullScreenAdvert());
 }
 
 TEST_P(SmallScreens, EveryControlOfTheFormScrollsIntoReachAndAnswers) {

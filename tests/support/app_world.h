@@ -1,8 +1,10 @@
-// A GameManager with every collaborator faked: an empty scene, a recording application, scripted
-// random draws, manual real and game clocks with their routine runner, and an advertising SDK
-// that records its calls. Test fixtures build the scene they need on it; nothing has run yet.
+// A GameManager with every collaborator faked, put together by the app's host: a recording
+// application, scripted random draws, a manual real-time clock, and an advertising SDK that
+// records its calls. The scene is empty: test fixtures build the one they need (the app's own
+// with app::buildScene, or a smaller one). Nothing has run yet.
 #pragma once
 #include "adsdk/ads_sdk.h"
+#include "app/app_host.h"
 #include "app/game_manager.h"
 #include "engine/clock.h"
 #include "engine/routine.h"
@@ -12,18 +14,27 @@
 namespace fakes {
 
 struct AppWorld {
-  engine::Scene scene;
   RecordingApplication application;
   ScriptedRandom random;
   engine::ManualClock realTime;
-  engine::ManualClock gameTime;
-  engine::RoutineRunner routines{realTime, gameTime};
   FakeAdsSdk ads;
-  GameManager gm;
+  app::AppHost host;
+  engine::Scene& scene = host.scene();
+  GameManager& gm = host.game();
+  engine::RoutineRunner& routines = host.routines();
 
   // `sdk` stands in for the fake SDK when a test watches the SDK's calls itself.
   explicit AppWorld(adsdk::AdsSdk* sdk = nullptr)
-      : gm(scene, application, random, routines, sdk != nullptr ? *sdk : ads) {}
+      : host(
+            {application, random, realTime},
+            {.sdk = [this, sdk](const app::AppHost::SdkParts&) -> adsdk::AdsSdk& { return sdk ? *sdk : ads; },
+             .layout = [](engine::Scene&, GameManager&) {}}) {}
+
+  // Both clocks move on by `seconds`, then the routines whose wait is over resume.
+  void advance(double seconds) {
+    realTime.advance(seconds);
+    host.advance(seconds);
+  }
 };
 
 }  // namespace fakes
