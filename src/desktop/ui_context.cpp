@@ -13,12 +13,14 @@ namespace {
 
 // Latin with its extensions, Greek and Cyrillic, general punctuation (the catalogue's texts use
 // the en dash) and currency signs: what a person may type or paste into a field shows as itself.
+// The minus sign U+2212 is how some cultures (Swedish) write a negative CR.
 constexpr ImWchar kGlyphRanges[] = {
     0x0020, 0x024F,  // Basic Latin, Latin-1, Latin Extended-A and -B
     0x0370, 0x03FF,  // Greek and Coptic
     0x0400, 0x052F,  // Cyrillic and its supplement
     0x2000, 0x206F,  // General Punctuation
     0x20A0, 0x20CF,  // Currency Symbols
+    0x2212, 0x2212,  // Minus Sign
     0,
 };
 

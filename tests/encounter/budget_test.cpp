@@ -92,7 +92,14 @@ TEST(WholeNumberText, WritesDigitsWithoutAPoint) {
       {-2147483649.0, "-2147483649"},
       {4294967293.0, "4294967293"},
   };
-  for (const auto& c : cases) EXPECT_EQ(encounter::wholeNumberText(c.value), c.text);
+  for (const auto& c : cases) EXPECT_EQ(encounter::wholeNumberText(c.value, "-"), c.text);
+}
+
+TEST(WholeNumberText, WritesTheCulturesMinusSign) {
+  EXPECT_EQ(encounter::wholeNumberText(-1, "\u2212"), "\u22121");
+  EXPECT_EQ(encounter::wholeNumberText(-2147483649.0, "\u200E-"), "\u200E-2147483649");
+  EXPECT_EQ(encounter::wholeNumberText(-0.0, "\u2212"), "0");
+  EXPECT_EQ(encounter::wholeNumberText(7, "\u2212"), "7");
 }
 
 }  // namespace

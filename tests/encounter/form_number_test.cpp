@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -67,6 +68,44 @@ TEST(ParseFormNumber, RejectsWithTheErrorItsHeaderPromises) {
     } else {
       EXPECT_THROW(encounter::parseFormNumber(c.text, c.defaultValue), std::invalid_argument)
           << '"' << c.text << '"';
+    }
+  }
+}
+
+// The sign as the culture writes it: Swedish writes U+2212 for minus, and a Hebrew minus carries a
+// direction mark in front. Where the culture's minus is such a dash, the hyphen-minus of every
+// keyboard is read as minus too; elsewhere a foreign sign is no sign.
+TEST(ParseFormNumber, ReadsTheSignAsTheCultureWritesIt) {
+  const engine::culture::NumberSigns english{"-", "+"};
+  const engine::culture::NumberSigns swedish{"\u2212", "+"};
+  const engine::culture::NumberSigns hebrew{"\u200E-", "\u200E+"};
+  const struct {
+    const char* culture;
+    const engine::culture::NumberSigns& signs;
+    std::string text;
+    std::optional<std::int32_t> result;  // none: rejected
+  } cases[] = {
+      {"English", english, "-3", -3},
+      {"English", english, "+7", 7},
+      {"English", english, "\u22123", std::nullopt},
+      {"Swedish", swedish, "\u22123", -3},
+      {"Swedish", swedish, " \u2212 3", std::nullopt},
+      {"Swedish", swedish, "  \u22122147483648 ", -2147483647 - 1},
+      {"Swedish", swedish, "-3", -3},
+      {"Swedish", swedish, "+7", 7},
+      {"Swedish", swedish, "\u2212-3", std::nullopt},
+      {"Hebrew", hebrew, "\u200E-3", -3},
+      {"Hebrew", hebrew, "-3", -3},
+      {"Hebrew", hebrew, "\u200E+7", 7},
+      {"Hebrew", hebrew, "+7", 7},
+      {"Hebrew", hebrew, "\u200E7", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const std::string what = std::string(c.culture) + " \"" + c.text + '"';
+    if (c.result) {
+      EXPECT_EQ(encounter::parseFormNumber(c.text, 0, c.signs), *c.result) << what;
+    } else {
+      EXPECT_THROW(encounter::parseFormNumber(c.text, 0, c.signs), std::invalid_argument) << what;
     }
   }
 }

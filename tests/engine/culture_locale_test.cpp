@@ -31,4 +31,13 @@ TEST(Culture, LowerCasesByTheLocaleRules) {
   EXPECT_EQ(engine::culture::toLower(""), "");
 }
 
+// The number signs are the culture's: Swedish writes its minus as U+2212; the others here write
+// the hyphen-minus.
+TEST(Culture, WritesNumberSignsAsTheLocaleDoes) {
+  const std::string locale = engine::culture::currentLocaleName();
+  const bool swedish = locale.rfind("sv", 0) == 0;
+  EXPECT_EQ(engine::culture::numberSigns().minus, swedish ? "\u2212" : "-") << "locale " << locale;
+  EXPECT_EQ(engine::culture::numberSigns().plus, "+") << "locale " << locale;
+}
+
 }  // namespace

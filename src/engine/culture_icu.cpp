@@ -1,11 +1,12 @@
-#include "engine/culture.h"
-
 #include <unicode/coll.h>
+#include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
 #include <memory>
 #include <stdexcept>
+
+#include "engine/culture.h"
 
 namespace engine::culture {
 namespace {
@@ -50,6 +51,19 @@ int compare(std::string_view a, std::string_view b) {
                              icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
   if (U_FAILURE(status)) throw std::runtime_error("text comparison failed");
   return static_cast<int>(result);
+}
+
+const NumberSigns& numberSigns() {
+  static const NumberSigns signs = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::DecimalFormatSymbols symbols(currentLocale(), status);
+    if (U_FAILURE(status)) return NumberSigns{"-", "+"};
+    NumberSigns read;
+    symbols.getConstSymbol(icu::DecimalFormatSymbols::kMinusSignSymbol).toUTF8String(read.minus);
+    symbols.getConstSymbol(icu::DecimalFormatSymbols::kPlusSignSymbol).toUTF8String(read.plus);
+    return read;
+  }();
+  return signs;
 }
 
 std::string toLower(std::string_view text) {
