@@ -38,6 +38,10 @@ void label(SceneObject& parent, std::string name, std::string text) {
   parent.createChild(std::move(name)).add<engine::TextLabel>({std::move(text)});
 }
 
+void heading(SceneObject& parent, std::string text) {
+  parent.createChild("title").add<engine::TextLabel>({std::move(text), true});
+}
+
 void textField(SceneObject& parent, std::string name, std::string placeholder) {
   parent.createChild(std::move(name)).add<engine::TextInput>({"", std::move(placeholder)});
 }
@@ -53,7 +57,7 @@ void button(SceneObject& parent, std::string name, std::string caption, std::fun
 
 SceneObject& startScreen(engine::Scene& scene, GameManager& game) {
   SceneObject& screen = panel(scene, "canvasInicio", fullArea(), true);
-  label(screen, "title", "Encounter Builder");
+  heading(screen, "Encounter Builder");
   label(screen, "intro",
         "Random combat encounters for your science-fiction table. Enter the party, pick a "
         "difficulty, narrow the creatures if you like, and draw a fight from 656 creatures.");
@@ -67,7 +71,7 @@ SceneObject& startScreen(engine::Scene& scene, GameManager& game) {
 // size, party level and largest number of enemies; toggles 0 to 11 the source books.
 SceneObject& encounterForm(engine::Scene& scene, GameManager& game) {
   SceneObject& form = panel(scene, "canvasEncounter", fullArea(), false);
-  label(form, "title", "New encounter");
+  heading(form, "New encounter");
 
   label(form, "partySizeCaption", "Party size");
   textField(form, "partySize", "number of characters, e.g. 4");
@@ -134,7 +138,7 @@ SceneObject& messageBox(engine::Scene& scene, GameManager& game) {
 
 SceneObject& aboutScreen(engine::Scene& scene, GameManager& game) {
   SceneObject& screen = panel(scene, "canvasAboutUs", fullArea(), false);
-  label(screen, "title", "About us");
+  heading(screen, "About us");
   label(screen, "about",
         "Encounter Builder is made by a small independent team for game masters who want a "
         "fair fight ready in seconds. Everything runs on your machine: the catalogue is built "

@@ -8,7 +8,6 @@
 //
 // A routine is made without running. A step that throws ends that routine only.
 #pragma once
-#include <coroutine>
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "engine/clock.h"
+#include "engine/coroutine.h"
 
 namespace engine {
 

@@ -20,9 +20,10 @@ struct Vec3 {
   friend bool operator==(const Vec3&, const Vec3&) = default;
 };
 
-// A read-only line of text.
+// A read-only line of text; a heading names the panel it opens.
 struct TextLabel {
   std::string text;
+  bool heading = false;
 };
 
 // A one-line text the user types; `placeholder` is shown while it is empty.

@@ -1,0 +1,72 @@
+// The standard coroutine types, where the standard library has no <coroutine> of its own:
+// emscripten 3.1.6's libc++ 13 has only <experimental/coroutine>, which clang 14 warns it will
+// drop. The compiler's builtins are all the types need, so they are defined here over them, in
+// namespace std, where the compiler looks for them.
+#pragma once
+#if __has_include(<coroutine>)
+#include <coroutine>
+#else
+#include <cstddef>
+
+namespace std {
+
+template <class Result, class... Arguments>
+struct coroutine_traits {
+  using promise_type = typename Result::promise_type;
+};
+
+template <class Promise = void>
+struct coroutine_handle;
+
+template <>
+struct coroutine_handle<void> {
+  constexpr coroutine_handle() noexcept = default;
+  constexpr coroutine_handle(nullptr_t) noexcept {}
+  static coroutine_handle from_address(void* address) noexcept {
+    coroutine_handle handle;
+    handle.frame_ = address;
+    return handle;
+  }
+  constexpr void* address() const noexcept { return frame_; }
+  constexpr explicit operator bool() const noexcept { return frame_ != nullptr; }
+  void operator()() const { resume(); }
+  void resume() const { __builtin_coro_resume(frame_); }
+  void destroy() const { __builtin_coro_destroy(frame_); }
+  bool done() const { return __builtin_coro_done(frame_); }
+
+ protected:
+  void* frame_ = nullptr;
+};
+
+template <class Promise>
+struct coroutine_handle : coroutine_handle<> {
+  using coroutine_handle<>::coroutine_handle;
+  static coroutine_handle from_address(void* address) noexcept {
+    coroutine_handle handle;
+    handle.frame_ = address;
+    return handle;
+  }
+  static coroutine_handle from_promise(Promise& promise) noexcept {
+    coroutine_handle handle;
+    handle.frame_ = __builtin_coro_promise(&promise, alignof(Promise), true);
+    return handle;
+  }
+  Promise& promise() const {
+    return *static_cast<Promise*>(__builtin_coro_promise(frame_, alignof(Promise), false));
+  }
+};
+
+struct suspend_always {
+  constexpr bool await_ready() const noexcept { return false; }
+  constexpr void await_suspend(coroutine_handle<>) const noexcept {}
+  constexpr void await_resume() const noexcept {}
+};
+
+struct suspend_never {
+  constexpr bool await_ready() const noexcept { return true; }
+  constexpr void await_suspend(coroutine_handle<>) const noexcept {}
+  constexpr void await_resume() const noexcept {}
+};
+
+}  // namespace std
+#endif
