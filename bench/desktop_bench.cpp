@@ -18,7 +18,7 @@ BENCHMARK(BM_DesktopFrontEnd);
 
 #include <random>
 
-#include "desktop/headless_front_end.h"
+#include "desktop/testing/headless_front_end.h"
 #include "support/fakes.h"
 
 namespace {

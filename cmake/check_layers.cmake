@@ -1,22 +1,29 @@
 # Checks the quoted #includes of src/ and tests/ against the rules that cmake/layering.cmake wrote:
 #   cmake -DSOURCE_DIR=<repository> -DRULES=<build>/layer_rules.cmake -P cmake/check_layers.cmake
 # A file of src/X or tests/X may include a header of a folder in LAYER_X. A test file may also
-# include the helpers of its own test folder and of tests/support.
+# include the helpers of its own test folder and of tests/support. src/X/testing is a library of
+# its own (X_testing), which the tests of X may include and nothing of the app may.
 cmake_minimum_required(VERSION 3.25)
 include(${RULES})
 
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp
      ${SOURCE_DIR}/tests/*.h ${SOURCE_DIR}/tests/*.cpp)
-set(violations "")
+set(violations ${TESTING_IN_PRODUCT})
 foreach(file IN LISTS files)
   if(NOT file MATCHES "^(src|tests)/([^/]+)/")
     continue()
   endif()
   set(root ${CMAKE_MATCH_1})
   set(folder ${CMAKE_MATCH_2})
+  set(library ${folder})
+  if(root STREQUAL "src" AND file MATCHES "^src/[^/]+/testing/")
+    set(library ${folder}_testing)
+  elseif(root STREQUAL "tests" AND DEFINED LAYER_${folder}_testing)
+    set(library ${folder}_testing)
+  endif()
   if(UNBUILT_${folder})
     continue()
-  elseif(NOT DEFINED LAYER_${folder})
+  elseif(NOT DEFINED LAYER_${library})
     list(APPEND violations "${file}: no library of that name says what it may include")
     continue()
   endif()
@@ -24,17 +31,20 @@ foreach(file IN LISTS files)
   file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line IN LISTS lines)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" path "${line}")
-    if(EXISTS ${here}/${path})
-      continue()  # beside the file itself
+    if(EXISTS ${here}/${path} OR (root STREQUAL "tests" AND EXISTS ${SOURCE_DIR}/tests/${folder}/${path}))
+      continue()  # beside the file itself, or a helper of its test folder
     endif()
     string(REGEX MATCH "^[^/]+" layer "${path}")
+    if(path MATCHES "^[^/]+/testing/" AND EXISTS ${SOURCE_DIR}/src/${path})
+      set(layer ${layer}_testing)
+    endif()
     if(root STREQUAL "tests" AND EXISTS ${SOURCE_DIR}/tests/${path})
       if(NOT (layer STREQUAL folder OR layer STREQUAL "support"))
         list(APPEND violations "${file} includes \"${path}\", a helper of the tests of ${layer}")
       endif()
-    elseif(NOT layer IN_LIST LAYER_${folder})
-      string(REPLACE ";" ", " allowed "${LAYER_${folder}}")
-      list(APPEND violations "${file} includes \"${path}\", but ${folder} may include only ${allowed}")
+    elseif(NOT layer IN_LIST LAYER_${library})
+      string(REPLACE ";" ", " allowed "${LAYER_${library}}")
+      list(APPEND violations "${file} includes \"${path}\", but ${library} may include only ${allowed}")
     endif()
   endforeach()
 endforeach()

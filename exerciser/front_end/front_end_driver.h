@@ -7,7 +7,7 @@
 #include <memory>
 #include <random>
 
-#include "desktop/headless_front_end.h"
+#include "desktop/testing/headless_front_end.h"
 #include "exerciser/driver.h"
 
 namespace exerciser {

@@ -1,3 +1,3 @@
-#include "desktop/desktop_window.h"
+#include "desktop/platform/desktop_window.h"
 
 int main() { return desktop::runDesktopApp(); }

@@ -2,7 +2,7 @@
 #pragma once
 #include <ostream>
 
-#include "desktop/window_placement.h"
+#include "desktop/platform/window_placement.h"
 
 namespace desktop {
 

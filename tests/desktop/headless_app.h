@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/headless_front_end.h"
+#include "desktop/testing/headless_front_end.h"
 #include "support/fakes.h"
 
 namespace desktop_test {

@@ -1,0 +1,283 @@
+#include "desktop/view/scene_view.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cfloat>
+
+namespace desktop {
+namespace {
+
+constexpr ImGuiWindowFlags kPanelFlags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                                         ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
+                                         ImGuiWindowFlags_NoSavedSettings;
+constexpr ImGuiWindowFlags kCardFlags = ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse;
+
+// Rows in a card sit closer than in a form.
+const ImVec2 kCardItemSpacing{8.0f, 3.0f};
+constexpr float kDialogRounding = 10.0f;
+// What shows through the dimmed layer under a dialog.
+const ImVec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};
+
+std::string panelId(int index) { return "##panel" + std::to_string(index); }
+
+}  // namespace
+
+void SceneView::draw(engine::Scene& scene, const Frame& frame, Actions& pressed,
+                     const std::function<void()>& drawOver) {
+  drawn_.clear();
+  pressed_ = &pressed;
+  frame_ = frame;
+  modalsNow_.clear();
+  editingNow_ = nullptr;
+  openListNow_ = nullptr;
+  holdInput_ = false;
+  if (openList_ != nullptr && frame.pressHeld) closeList_ = true;
+
+  std::vector<engine::SceneObject*> shown;
+  std::vector<int> indices;
+  const auto& panels = scene.root().children();
+  for (std::size_t i = 0; i < panels.size(); ++i) {
+    if (!panels[i]->activeSelf()) continue;
+    shown.push_back(panels[i].get());
+    indices.push_back(static_cast<int>(i));
+  }
+
+  KeyPresses keys = frame.keysToScene ? frame.keys : KeyPresses{};
+  if (openList_ != nullptr) {
+    handleListKeys(keys);
+    // An open list keeps every key but Tab from the form.
+    keys = KeyPresses{.next = keys.next, .previous = keys.previous};
+  }
+  std::vector<const engine::SceneObject*> layers(shown.begin(), shown.end());
+  if (!frame.keysToScene) layers.push_back(nullptr);
+  focus_.beginFrame(layers, shown.size() > 1, keys);
+
+  if (!shown.empty()) drawPage(*shown.front(), indices.front(), frame.area, shown.size() == 1);
+  topIsDialog_ = false;
+  drawCovering(shown, indices, shown.empty() ? 0 : 1, drawOver);
+  // ImGui dims all that lies under the top modal, the banner's strip too; a panel that covers the
+  // whole scene is a screen of its own, and leaves the banner as it is.
+  ImGui::GetStyle().Colors[ImGuiCol_ModalWindowDimBg] = topIsDialog_ ? kDim : ImVec4{0.0f, 0.0f, 0.0f, 0.0f};
+
+  focus_.endFrame();
+  shown_.assign(shown.begin(), shown.end());
+  layersChanged_ = modalsNow_ != modals_ || openListNow_ != openList_;
+  modals_ = modalsNow_;
+  editing_ = editingNow_;
+  openList_ = openListNow_;
+  openRequest_ = nullptr;
+  closeList_ = false;
+  commitHighlight_ = false;
+  highlightMoved_ = false;
+  pressed_ = nullptr;
+}
+
+const DrawnItem* SceneView::find(const engine::SceneObject& object, int option) const {
+  const auto it = std::find_if(drawn_.begin(), drawn_.end(), [&](const DrawnItem& item) {
+    return item.object == &object && item.option == option;
+  });
+  return it == drawn_.end() ? nullptr : &*it;
+}
+
+bool SceneView::panelsChangedSince(const engine::Scene& scene) const {
+  std::size_t at = 0;
+  for (const auto& panel : scene.root().children()) {
+    if (!panel->activeSelf()) continue;
+    if (at >= shown_.size() || shown_[at] != panel.get()) return true;
+    ++at;
+  }
+  return at != shown_.size();
+}
+
+bool SceneView::pressClosesList(float x, float y) const {
+  if (openList_ == nullptr) return false;
+  const auto inside = [&](const ScreenRect& r) {
+    return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+  };
+  return !inside(listRect_) && !inside(listBox_);
+}
+
+// The lowest panel is the page: a plain window that stays under everything else.
+void SceneView::drawPage(engine::SceneObject& panel, int index, const ScreenRect& area, bool onTop) {
+  const auto* rect = panel.get<engine::RectTransform>();
+  const ScreenRect placed = rect ? clampTo(placeRect(area, *rect, style_.pointsPerUnit), area) : area;
+  ImGui::SetNextWindowPos({placed.x, placed.y});
+  ImGui::SetNextWindowSize({placed.width, placed.height});
+  // The cleared frame, in the windows' colour, is the page's background: a software renderer
+  // then has a whole screen less to fill.
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4{0.0f, 0.0f, 0.0f, 0.0f});
+  ImGui::Begin(panelId(index).c_str(), nullptr, kPanelFlags | ImGuiWindowFlags_NoBringToFrontOnFocus);
+  ImGui::PopStyleColor();
+  recordWindow(panel);
+  drawPanelContents(panel, onTop);
+  ImGui::End();
+}
+
+// Each panel after the page is a modal opened inside the one before it, so ImGui stacks them in
+// scene order, dims what lies under the top one and lets only that one take input. What covers
+// every panel opens inside the last.
+void SceneView::drawCovering(const std::vector<engine::SceneObject*>& shown, const std::vector<int>& indices,
+                             std::size_t next, const std::function<void()>& drawOver) {
+  const std::size_t level = modalsNow_.size();
+  if (next >= shown.size()) {
+    closeDroppedModal(level);
+    drawOver();
+    return;
+  }
+  engine::SceneObject& panel = *shown[next];
+  const std::string id = panelId(indices[next]);
+  modalsNow_.push_back(id);
+
+  const ScreenRect& area = frame_.area;
+  const auto* rect = panel.get<engine::RectTransform>();
+  const ScreenRect placed = rect ? clampTo(placeRect(area, *rect, style_.pointsPerUnit), area) : area;
+  const bool dialog = placed.width < area.width - 0.5f || placed.height < area.height - 0.5f;
+  topIsDialog_ = dialog;
+  ImGuiWindowFlags flags = kPanelFlags;
+  if (dialog) {
+    // As wide as the scene says, as tall as what it holds, and never taller than the window:
+    // beyond that it scrolls.
+    ImGui::SetNextWindowPos({placed.x + placed.width * 0.5f, placed.y + placed.height * 0.5f},
+                            ImGuiCond_Always, {0.5f, 0.5f});
+    ImGui::SetNextWindowSizeConstraints({placed.width, 0.0f}, {placed.width, area.height});
+    flags |= ImGuiWindowFlags_AlwaysAutoResize;
+    ImGui::PushStyleVar(ImGuiStyleVar_PopupRounding, kDialogRounding);
+    ImGui::PushStyleVar(ImGuiStyleVar_PopupBorderSize, 1.0f);
+  } else {
+    ImGui::SetNextWindowPos({placed.x, placed.y});
+    ImGui::SetNextWindowSize({placed.width, placed.height});
+    ImGui::PushStyleVar(ImGuiStyleVar_PopupRounding, 0.0f);
+    ImGui::PushStyleVar(ImGuiStyleVar_PopupBorderSize, 0.0f);
+  }
+  ImGui::PushStyleColor(ImGuiCol_PopupBg,
+                        ImGui::GetStyleColorVec4(dialog ? ImGuiCol_PopupBg : ImGuiCol_WindowBg));
+  if (!ImGui::IsPopupOpen(id.c_str())) ImGui::OpenPopup(id.c_str());
+  const bool open = ImGui::BeginPopupModal(id.c_str(), nullptr, flags);
+  ImGui::PopStyleColor();
+  ImGui::PopStyleVar(2);
+  if (!open) return;
+  recordWindow(panel);
+  drawPanelContents(panel, next + 1 == shown.size() && frame_.keysToScene);
+  drawCovering(shown, indices, next + 1, drawOver);
+  ImGui::EndPopup();
+}
+
+// A modal ImGui still holds open at `level` that the scene no longer shows: it is begun once
+// more, empty and unseen, to close it (and whatever ImGui stacked on it) before anything reads
+// input under it.
+void SceneView::closeDroppedModal(std::size_t level) {
+  if (level >= modals_.size()) return;
+  const char* id = modals_[level].c_str();
+  if (!ImGui::IsPopupOpen(id)) return;
+  ImGui::SetNextWindowSize({1.0f, 1.0f});
+  if (ImGui::BeginPopupModal(id, nullptr,
+                             ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
+                                 ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoSavedSettings)) {
+    ImGui::CloseCurrentPopup();
+    ImGui::EndPopup();
+  }
+}
+
+void SceneView::drawPanelContents(engine::SceneObject& panel, bool onTop) {
+  drawingTop_ = onTop;
+  inToggleRow_ = false;
+  ImGui::PushItemWidth(-FLT_MIN);
+  drawWidgets(panel);
+  drawChildren(panel);
+  ImGui::PopItemWidth();
+  drawingTop_ = false;
+}
+
+void SceneView::drawChildren(engine::SceneObject& object) {
+  const auto& children = object.children();
+  for (std::size_t i = 0; i < children.size(); ++i) drawSubtree(*children[i], static_cast<int>(i));
+}
+
+// ImGui ids follow positions in the scene, not addresses: the objects a request makes anew each
+// time (the cards) then reuse the same few ImGui windows instead of adding one each.
+void SceneView::drawSubtree(engine::SceneObject& object, int position) {
+  if (!object.activeSelf()) return;
+  ImGui::PushID(position);
+  drawWidgets(object);
+  if (object.get<engine::VerticalLayout>() != nullptr) {
+    drawCards(object);
+  } else {
+    drawChildren(object);
+  }
+  ImGui::PopID();
+}
+
+// The list takes the rest of its panel and scrolls; it stacks its shown children from the top,
+// each at the height its rectangle gives, and scrolls over at least the layout's own height.
+void SceneView::drawCards(engine::SceneObject& container) {
+  inToggleRow_ = false;
+  const float spacing = container.get<engine::VerticalLayout>()->spacing * style_.pointsPerUnit;
+  const ImVec2 available = ImGui::GetContentRegionAvail();
+  const float listHeight = std::max(available.y, 3.0f * ImGui::GetFrameHeight());
+  // The cards stand on the panel itself.
+  ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4{0.0f, 0.0f, 0.0f, 0.0f});
+  ImGui::BeginChild("##list", {available.x, listHeight});
+  ImGui::PopStyleColor();
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  record(container, -1, {at.x, at.y, available.x, listHeight});
+
+  const ScreenRect inner{0.0f, 0.0f, ImGui::GetContentRegionAvail().x, listHeight};
+  const auto* rect = container.get<engine::RectTransform>();
+  const float layoutHeight = rect ? placeRect(inner, *rect, style_.pointsPerUnit).height : 0.0f;
+  float top = 0.0f;
+  const auto& children = container.children();
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    engine::SceneObject& child = *children[i];
+    if (!child.activeSelf()) continue;
+    const auto* childRect = child.get<engine::RectTransform>();
+    if (childRect == nullptr) {
+      // Nothing to size it by: it flows like any widget.
+      ImGui::SetCursorPos({0.0f, top});
+      drawSubtree(child, static_cast<int>(i));
+      top = ImGui::GetCursorPosY();
+      continue;
+    }
+    ScreenRect cell = placeRect(inner, *childRect, style_.pointsPerUnit);
+    cell.y = top;
+    drawCard(child, static_cast<int>(i), cell);
+    top += cell.height + spacing;
+  }
+  // The scroll range: the layout's height, but never short of the last card.
+  ImGui::SetCursorPos({0.0f, std::max(layoutHeight, top - spacing)});
+  ImGui::Dummy({0.0f, 0.0f});
+  ImGui::EndChild();
+}
+
+void SceneView::drawCard(engine::SceneObject& card, int position, const ScreenRect& cell) {
+  ImGui::PushID(position);
+  ImGui::SetCursorPos({cell.x, cell.y});
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, kCardItemSpacing);
+  ImGui::BeginChild("##card", {std::max(1.0f, cell.width), std::max(1.0f, cell.height)}, true, kCardFlags);
+  inToggleRow_ = false;
+  drawWidgets(card);
+  drawChildren(card);
+  ImGui::EndChild();
+  ImGui::PopStyleVar();
+  recordLastItem(card);
+  inToggleRow_ = false;
+  ImGui::PopID();
+}
+
+void SceneView::record(const engine::SceneObject& object, int option, const ScreenRect& rect) {
+  drawn_.push_back({&object, option, rect});
+}
+
+void SceneView::recordWindow(const engine::SceneObject& panel) {
+  const ImVec2 at = ImGui::GetWindowPos();
+  const ImVec2 size = ImGui::GetWindowSize();
+  record(panel, -1, {at.x, at.y, size.x, size.y});
+}
+
+void SceneView::recordLastItem(const engine::SceneObject& object, int option) {
+  const ImVec2 min = ImGui::GetItemRectMin();
+  const ImVec2 max = ImGui::GetItemRectMax();
+  record(object, option, {min.x, min.y, max.x - min.x, max.y - min.y});
+}
+
+}  // namespace desktop
