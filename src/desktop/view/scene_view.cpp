@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <string>
+#include <utility>
 
 namespace desktop {
 namespace {
@@ -28,11 +30,8 @@ void SceneView::draw(engine::Scene& scene, const Frame& frame, Actions& pressed,
   drawn_.clear();
   pressed_ = &pressed;
   frame_ = frame;
-  modalsNow_.clear();
-  editingNow_ = nullptr;
-  openListNow_ = nullptr;
+  now_ = {};
   holdInput_ = false;
-  if (openList_ != nullptr && frame.pressHeld) closeList_ = true;
 
   std::vector<engine::SceneObject*> shown;
   std::vector<int> indices;
@@ -42,13 +41,10 @@ void SceneView::draw(engine::Scene& scene, const Frame& frame, Actions& pressed,
     shown.push_back(panels[i].get());
     indices.push_back(static_cast<int>(i));
   }
+  now_.panels.assign(shown.begin(), shown.end());
 
-  KeyPresses keys = frame.keysToScene ? frame.keys : KeyPresses{};
-  if (openList_ != nullptr) {
-    handleListKeys(keys);
-    // An open list keeps every key but Tab from the form.
-    keys = KeyPresses{.next = keys.next, .previous = keys.previous};
-  }
+  const KeyPresses keys = list_.beginFrame(last_.openList != nullptr,
+                                           frame.keysToScene ? frame.keys : KeyPresses{}, frame.pressHeld);
   std::vector<const engine::SceneObject*> layers(shown.begin(), shown.end());
   if (!frame.keysToScene) layers.push_back(nullptr);
   focus_.beginFrame(layers, shown.size() > 1, keys);
@@ -61,41 +57,20 @@ void SceneView::draw(engine::Scene& scene, const Frame& frame, Actions& pressed,
   ImGui::GetStyle().Colors[ImGuiCol_ModalWindowDimBg] = topIsDialog_ ? kDim : ImVec4{0.0f, 0.0f, 0.0f, 0.0f};
 
   focus_.endFrame();
-  shown_.assign(shown.begin(), shown.end());
-  layersChanged_ = modalsNow_ != modals_ || openListNow_ != openList_;
-  modals_ = modalsNow_;
-  editing_ = editingNow_;
-  openList_ = openListNow_;
-  openRequest_ = nullptr;
-  closeList_ = false;
-  commitHighlight_ = false;
-  highlightMoved_ = false;
+  list_.endFrame();
+  layersChanged_ = now_.coversDiffer(last_);
+  last_ = std::move(now_);
   pressed_ = nullptr;
-}
-
-const DrawnItem* SceneView::find(const engine::SceneObject& object, int option) const {
-  const auto it = std::find_if(drawn_.begin(), drawn_.end(), [&](const DrawnItem& item) {
-    return item.object == &object && item.option == option;
-  });
-  return it == drawn_.end() ? nullptr : &*it;
 }
 
 bool SceneView::panelsChangedSince(const engine::Scene& scene) const {
   std::size_t at = 0;
   for (const auto& panel : scene.root().children()) {
     if (!panel->activeSelf()) continue;
-    if (at >= shown_.size() || shown_[at] != panel.get()) return true;
+    if (at >= last_.panels.size() || last_.panels[at] != panel.get()) return true;
     ++at;
   }
-  return at != shown_.size();
-}
-
-bool SceneView::pressClosesList(float x, float y) const {
-  if (openList_ == nullptr) return false;
-  const auto inside = [&](const ScreenRect& r) {
-    return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
-  };
-  return !inside(listRect_) && !inside(listBox_);
+  return at != last_.panels.size();
 }
 
 // The lowest panel is the page: a plain window that stays under everything else.
@@ -109,7 +84,7 @@ void SceneView::drawPage(engine::SceneObject& panel, int index, const ScreenRect
   ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4{0.0f, 0.0f, 0.0f, 0.0f});
   ImGui::Begin(panelId(index).c_str(), nullptr, kPanelFlags | ImGuiWindowFlags_NoBringToFrontOnFocus);
   ImGui::PopStyleColor();
-  recordWindow(panel);
+  drawn_.recordWindow(panel);
   drawPanelContents(panel, onTop);
   ImGui::End();
 }
@@ -119,7 +94,7 @@ void SceneView::drawPage(engine::SceneObject& panel, int index, const ScreenRect
 // every panel opens inside the last.
 void SceneView::drawCovering(const std::vector<engine::SceneObject*>& shown, const std::vector<int>& indices,
                              std::size_t next, const std::function<void()>& drawOver) {
-  const std::size_t level = modalsNow_.size();
+  const std::size_t level = now_.modals.size();
   if (next >= shown.size()) {
     closeDroppedModal(level);
     drawOver();
@@ -127,7 +102,7 @@ void SceneView::drawCovering(const std::vector<engine::SceneObject*>& shown, con
   }
   engine::SceneObject& panel = *shown[next];
   const std::string id = panelId(indices[next]);
-  modalsNow_.push_back(id);
+  now_.modals.push_back(id);
 
   const ScreenRect& area = frame_.area;
   const auto* rect = panel.get<engine::RectTransform>();
@@ -157,7 +132,7 @@ void SceneView::drawCovering(const std::vector<engine::SceneObject*>& shown, con
   ImGui::PopStyleColor();
   ImGui::PopStyleVar(2);
   if (!open) return;
-  recordWindow(panel);
+  drawn_.recordWindow(panel);
   drawPanelContents(panel, next + 1 == shown.size() && frame_.keysToScene);
   drawCovering(shown, indices, next + 1, drawOver);
   ImGui::EndPopup();
@@ -167,8 +142,8 @@ void SceneView::drawCovering(const std::vector<engine::SceneObject*>& shown, con
 // more, empty and unseen, to close it (and whatever ImGui stacked on it) before anything reads
 // input under it.
 void SceneView::closeDroppedModal(std::size_t level) {
-  if (level >= modals_.size()) return;
-  const char* id = modals_[level].c_str();
+  if (level >= last_.modals.size()) return;
+  const char* id = last_.modals[level].c_str();
   if (!ImGui::IsPopupOpen(id)) return;
   ImGui::SetNextWindowSize({1.0f, 1.0f});
   if (ImGui::BeginPopupModal(id, nullptr,
@@ -220,7 +195,7 @@ void SceneView::drawCards(engine::SceneObject& container) {
   ImGui::BeginChild("##list", {available.x, listHeight});
   ImGui::PopStyleColor();
   const ImVec2 at = ImGui::GetCursorScreenPos();
-  record(container, -1, {at.x, at.y, available.x, listHeight});
+  drawn_.record(container, -1, {at.x, at.y, available.x, listHeight});
 
   const ScreenRect inner{0.0f, 0.0f, ImGui::GetContentRegionAvail().x, listHeight};
   const auto* rect = container.get<engine::RectTransform>();
@@ -259,25 +234,9 @@ void SceneView::drawCard(engine::SceneObject& card, int position, const ScreenRe
   drawChildren(card);
   ImGui::EndChild();
   ImGui::PopStyleVar();
-  recordLastItem(card);
+  drawn_.recordLastItem(card);
   inToggleRow_ = false;
   ImGui::PopID();
-}
-
-void SceneView::record(const engine::SceneObject& object, int option, const ScreenRect& rect) {
-  drawn_.push_back({&object, option, rect});
-}
-
-void SceneView::recordWindow(const engine::SceneObject& panel) {
-  const ImVec2 at = ImGui::GetWindowPos();
-  const ImVec2 size = ImGui::GetWindowSize();
-  record(panel, -1, {at.x, at.y, size.x, size.y});
-}
-
-void SceneView::recordLastItem(const engine::SceneObject& object, int option) {
-  const ImVec2 min = ImGui::GetItemRectMin();
-  const ImVec2 max = ImGui::GetItemRectMax();
-  record(object, option, {min.x, min.y, max.x - min.x, max.y - min.y});
 }
 
 }  // namespace desktop

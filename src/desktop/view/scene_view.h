@@ -4,29 +4,24 @@
 // and only it takes input. Inside a panel, widgets flow top to bottom in scene order (toggles
 // share a row while they fit), and a container with a vertical layout is a scrolling list of
 // cards at the heights the layout gives them. Whatever does not fit scrolls. The keyboard walks
-// the panel on top as in any desktop form (KeyboardFocus).
+// the panel on top as in any desktop form (KeyboardFocus); a drop-down's list opens over the
+// form (OpenList).
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "desktop/input/key_presses.h"
 #include "desktop/input/keyboard_focus.h"
 #include "desktop/view/action.h"
+#include "desktop/view/drawn_items.h"
+#include "desktop/view/frame_layers.h"
+#include "desktop/view/open_list.h"
 #include "desktop/view/rect_layout.h"
 #include "engine/scene.h"
 
 namespace desktop {
-
-// Where something was drawn in the last frame, in window points: a widget, an option of an open
-// list, or a panel (its window).
-struct DrawnItem {
-  const engine::SceneObject* object = nullptr;
-  // -1 for the widget itself; for an open drop-down, the index of an option in its list.
-  int option = -1;
-  ScreenRect rect;
-};
 
 class SceneView {
  public:
@@ -52,10 +47,12 @@ class SceneView {
             const std::function<void()>& drawOver);
 
   // The first item the last draw made for `object` (and `option`); null when it drew none.
-  const DrawnItem* find(const engine::SceneObject& object, int option = -1) const;
+  const DrawnItem* find(const engine::SceneObject& object, int option = -1) const {
+    return drawn_.find(object, option);
+  }
   // Whether a press at (x, y) lands outside the open drop-down's list and its box: the list must
   // close before the press can reach what lies under it.
-  bool pressClosesList(float x, float y) const;
+  bool pressClosesList(float x, float y) const { return last_.openList != nullptr && list_.outside(x, y); }
   // Whether the input of the next frame must wait a frame: a text field the keyboard moved to
   // takes the keyboard only then, and would lose what is typed before.
   bool holdsInputNextFrame() const { return holdInput_; }
@@ -65,14 +62,14 @@ class SceneView {
   bool panelsChangedSince(const engine::Scene& scene) const;
   // Where the open drop-down's list was drawn; none while no list is open.
   std::optional<ScreenRect> openListRect() const {
-    return openList_ != nullptr ? std::optional<ScreenRect>(listRect_) : std::nullopt;
+    return last_.openList != nullptr ? std::optional<ScreenRect>(list_.rect()) : std::nullopt;
   }
   // Whether the last frame opened or closed a panel over another or a list.
   bool layersChanged() const { return layersChanged_; }
   // The control of the panel on top that has the keyboard; null for none.
   const engine::SceneObject* focusedControl() const { return focus_.focused(); }
   // Whether a text field had the keyboard in the last frame.
-  bool editingText() const { return editing_ != nullptr; }
+  bool editingText() const { return last_.editing != nullptr; }
 
   const Style& style() const { return style_; }
 
@@ -87,51 +84,30 @@ class SceneView {
   void drawWidgets(engine::SceneObject& object);
   void drawTextField(engine::SceneObject& object, engine::TextInput& input);
   void drawDropdown(engine::SceneObject& object, engine::Dropdown& dropdown);
-  void drawList(engine::SceneObject& object, engine::Dropdown& dropdown, const ScreenRect& box);
   void drawToggle(engine::SceneObject& object, engine::Toggle& toggle);
   void drawButton(engine::SceneObject& object, engine::Button& button);
   void drawCards(engine::SceneObject& container);
   void drawCard(engine::SceneObject& card, int position, const ScreenRect& cell);
-  void handleListKeys(const KeyPresses& keys);
   KeyboardFocus::Control focusControl(const engine::SceneObject& object, KeyboardFocus::Kind kind);
   void afterControl(const engine::SceneObject& object, const KeyboardFocus::Control& control, bool editing);
-  void record(const engine::SceneObject& object, int option, const ScreenRect& rect);
-  void recordLastItem(const engine::SceneObject& object, int option = -1);
-  void recordWindow(const engine::SceneObject& panel);
 
   Style style_;
-  std::vector<DrawnItem> drawn_;
+  DrawnItems drawn_;
   Actions* pressed_ = nullptr;
   Frame frame_;
   KeyboardFocus focus_;
+  OpenList list_;
+  // What the last frame drew over the page, and what this one draws.
+  FrameLayers last_;
+  FrameLayers now_;
   // The controls being drawn belong to the panel on top.
   bool drawingTop_ = false;
   // The last item drawn was a toggle, so a toggle that follows may share its row.
   bool inToggleRow_ = false;
-  // The panels the last frame drew, bottom to top.
-  std::vector<const engine::SceneObject*> shown_;
-  // The modal of each popup level in the last frame, bottom to top.
-  std::vector<std::string> modals_;
-  std::vector<std::string> modalsNow_;
-  // The text field ImGui edited in the last frame.
-  const engine::SceneObject* editing_ = nullptr;
-  const engine::SceneObject* editingNow_ = nullptr;
   bool holdInput_ = false;
   bool layersChanged_ = false;
   // The panel on top of the others is a dialog, smaller than the scene.
   bool topIsDialog_ = false;
-
-  // The drop-down whose list is open, where its list and box were drawn, and the option the
-  // keyboard points at.
-  const engine::SceneObject* openList_ = nullptr;
-  const engine::SceneObject* openListNow_ = nullptr;
-  const engine::SceneObject* openRequest_ = nullptr;
-  ScreenRect listRect_;
-  ScreenRect listBox_;
-  int highlight_ = 0;
-  bool highlightMoved_ = false;
-  bool closeList_ = false;
-  bool commitHighlight_ = false;
 };
 
 }  // namespace desktop
