@@ -16,22 +16,16 @@ BENCHMARK(BM_DesktopFrontEnd);
 }  // namespace
 #else
 
-#include <random>
-
 #include "desktop/testing/headless_front_end.h"
-#include "support/fakes.h"
+#include "testing/recording_application.h"
+#include "testing/seeded_random.h"
 
 namespace {
 
-// Random draws from a seeded generator, so that every run meets the same encounters.
+// Random draws from a seed, so that every run meets the same encounters.
 struct SeededRandom {
-  fakes::ScriptedRandom random;
-  std::mt19937 draws;
-  explicit SeededRandom(unsigned seed) : draws(seed) {
-    random.fallback = [this](int min, int maxExclusive) {
-      return min >= maxExclusive ? min : std::uniform_int_distribution<int>(min, maxExclusive - 1)(draws);
-    };
-  }
+  fakes::SeededRandom random;
+  explicit SeededRandom(unsigned seed) : random(seed, fakes::SeededRandom::Keep::nothing) {}
 };
 
 void BM_ColdStartToFirstFrame(benchmark::State& state) {

@@ -3,34 +3,23 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <random>
 #include <string>
 
-#include "app/request_scene.h"
 #include "catalogue/catalogue_rows.h"
+#include "testing/request_scene.h"
+#include "testing/seeded_random.h"
 
 namespace {
 
 using Access = GameManagerTestAccess;
 
-class SeededRandom final : public engine::Random {
- public:
-  int range(int min, int maxExclusive) override {
-    if (maxExclusive <= min) return min;
-    return std::uniform_int_distribution<int>(min, maxExclusive - 1)(engine_);
-  }
-
- private:
-  std::mt19937 engine_{20240601u};
-};
-
 struct Bench {
   app_test::RequestScene s;
-  SeededRandom seeded;
+  fakes::SeededRandom seeded{20240601u, fakes::SeededRandom::Keep::nothing};
 
   Bench() {
     // The scene's GameManager draws from the scripted source; send every draw to the seeded one.
-    s.random.fallback = [this](int min, int max) { return seeded.range(min, max); };
+    s.random.fallBackOn(seeded);
     // The build fills the form's filter drop-downs as start-up does.
     Access::inicializarEnemigos(s.gm);
   }

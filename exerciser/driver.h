@@ -8,10 +8,19 @@
 #include "engine/scene.h"
 #include "exerciser/app_parts.h"
 #include "exerciser/event.h"
-#include "exerciser/seeded_random.h"
-#include "exerciser/watched_services.h"
+#include "testing/recording_application.h"
+#include "testing/seeded_random.h"
+#include "testing/watched_ads_sdk.h"
 
 namespace exerciser {
+
+// The services an exerciser run hands the app, from the testing library.
+using fakes::AdCall;
+using fakes::LoadPlanner;
+using fakes::RecordingApplication;
+using fakes::SeededRandom;
+using fakes::WatchedAdsSdk;
+using WatchedApplication = RecordingApplication;  // the front-end driver's name for it
 
 class Driver {
  public:
@@ -21,7 +30,7 @@ class Driver {
   virtual void start() = 0;
 
   virtual AppParts parts() = 0;
-  virtual WatchedApplication& application() = 0;
+  virtual RecordingApplication& application() = 0;
   virtual SeededRandom& random() = 0;
   virtual const LoadPlanner& loads() const = 0;
   virtual double realTime() const = 0;

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "exerciser/watched_services.h"
+#include "testing/watched_ads_sdk.h"
 
 namespace exerciser {
+
+using fakes::AdCall;
+using fakes::LoadPlanner;
 
 class ExpectedAdverts {
  public:

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "support/game_manager_access.h"
+#include "testing/game_manager_access.h"
 
 namespace exerciser {
 

@@ -5,34 +5,19 @@
 namespace exerciser {
 namespace {
 
-using Bucket = std::vector<const catalogue::Row*>;
-using Candidates = std::array<Bucket, reference::kBuckets>;
+using Candidates = reference::Buckets;
 
-// An attempt that fails, as a request retries it; and a draw that is not the recipe's, which
-// ends the following of the request.
-struct AttemptFails {};
+// A draw that is not the recipe's, which ends the following of the request.
 struct DrawsDiffer {};
+// An attempt that fails, as a request retries it.
+struct AttemptFails {};
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// The catalogue's texts and its options are ASCII, where ignoring case is this simple.
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
-// The app's draws, taken one at a time as the recipes ask for them. Without draws to follow it
-// answers 0 to every draw, which is how a pattern is tried on a form without drawing.
+// The app's draws, taken one at a time as the recipes ask for them.
 class DrawReader {
  public:
-  DrawReader() = default;
-  explicit DrawReader(std::span<const Draw> draws) : draws_(draws), following_(true) {}
+  explicit DrawReader(std::span<const Draw> draws) : draws_(draws) {}
 
   int take(int maxExclusive) {
-    if (!following_) return 0;
     const std::size_t at = next_++;
     if (at >= draws_.size()) {
       differ_ = "the recipes draw from [0, " + std::to_string(maxExclusive) + ") after the app's " +
@@ -54,107 +39,8 @@ class DrawReader {
 
  private:
   std::span<const Draw> draws_;
-  bool following_ = false;
   std::size_t next_ = 0;
   std::string differ_;
-};
-
-std::int32_t awardOf(const catalogue::Row& row) {
-  return reference::awardOfCrText(row[catalogue::Field::crText]);
-}
-
-// One attempt's spending of the budget by the recipe of one pattern.
-class Spending {
- public:
-  Spending(std::int32_t budget, const Candidates& candidates, DrawReader& draws)
-      : b_(budget), candidates_(candidates), draws_(draws) {}
-
-  void run(std::size_t pattern) {
-    switch (pattern) {
-      case 0:  // {1}
-        singles(bucketFor(b_), 1);
-        break;
-      case 1:  // {1, 1}
-        singles(bucketFor(b_ / 2), 2);
-        break;
-      case 2:  // {1, 2}
-        singles(bucketFor(b_ / 2), 1);
-        singles(bucketFor(b_ / 4), 2);
-        break;
-      case 3:  // {1, 5}
-        singles(bucketFor(b_ / 2), 1);
-        growing(drawFrom(bucketFor(b_ / 10)), 5);
-        break;
-      case 4: {  // {1, 1, 1}: three singles, then more from the same bucket up to the budget
-        const Bucket& bucket = bucketFor(b_ / 3);
-        singles(bucket, 3);
-        while (total_ < b_) singles(bucket, 1);
-        break;
-      }
-      case 5:  // {1, 1, 2}
-        singles(bucketFor(b_ / 3), 2);
-        growing(drawFrom(bucketFor(b_ / 6)), 2);
-        break;
-      case 6:  // {1, 2, 3}
-        singles(bucketFor(b_ / 3), 1);
-        fixed(drawFrom(bucketFor(b_ / 6)), 2, " x2");
-        growing(drawFrom(bucketFor(b_ / 9)), 3);
-        break;
-      case 7:  // {2, 2}
-        fixed(drawFrom(bucketFor(b_ / 4)), 4, " x4");
-        break;
-      case 8:  // {2, 4}
-        fixed(drawFrom(bucketFor(b_ / 4)), 2, " x2");
-        growing(drawFrom(bucketFor(b_ / 8)), 4);
-        break;
-      case 9:  // {8}
-        growing(drawFrom(bucketFor(b_ / 8)), 8);
-        break;
-    }
-  }
-
-  std::vector<ExpectedEntry> entries;
-
-  std::int32_t total() const { return total_; }
-
- private:
-  const Bucket& bucketFor(std::int32_t share) const {
-    const int slot = reference::slotOf(share);
-    if (slot >= reference::kBuckets) throw AttemptFails{};
-    return candidates_[static_cast<std::size_t>(slot)];
-  }
-  const catalogue::Row& drawFrom(const Bucket& bucket) {
-    if (bucket.empty()) throw AttemptFails{};
-    return *bucket[static_cast<std::size_t>(draws_.take(static_cast<int>(bucket.size())))];
-  }
-  void singles(const Bucket& bucket, int k) {
-    for (int i = 0; i < k; ++i) {
-      const catalogue::Row& row = drawFrom(bucket);
-      entries.push_back({std::string(row[catalogue::Field::name]), &row, 1});
-      total_ = reference::wrap32(std::int64_t{total_} + awardOf(row));
-    }
-  }
-  void fixed(const catalogue::Row& row, std::int32_t n, std::string_view suffix) {
-    entries.push_back({std::string(row[catalogue::Field::name]) + std::string(suffix), &row, n});
-    total_ = reference::wrap32(std::int64_t{total_} + reference::wrap32(std::int64_t{n} * awardOf(row)));
-  }
-  void growing(const catalogue::Row& row, std::int32_t n) {
-    const std::int32_t xp = awardOf(row);
-    // Every catalogue record is worth some XP, so the group stops growing.
-    if (xp <= 0) throw AttemptFails{};
-    std::int32_t count = n;
-    total_ = reference::wrap32(std::int64_t{total_} + reference::wrap32(std::int64_t{n} * xp));
-    while (total_ < b_) {
-      total_ = reference::wrap32(std::int64_t{total_} + xp);
-      ++count;
-    }
-    entries.push_back({std::string(row[catalogue::Field::name]) + " x" + std::to_string(count), &row, count});
-  }
-
-  const std::int32_t b_;
-  const Candidates& candidates_;
-  DrawReader& draws_;
-  std::int32_t total_ = 0;
 };
 
 struct FormNumbers {
@@ -164,9 +50,10 @@ struct FormNumbers {
 };
 
 std::optional<FormNumbers> numbersOf(const FormState& form) {
-  const auto size = reference::formNumber(form.texts[0], 0);
-  const auto level = reference::formNumber(form.texts[1], 0);
-  const auto most = reference::formNumber(form.texts[2], 1);
+  const engine::culture::NumberSigns& signs = engine::culture::numberSigns();
+  const auto size = reference::formNumber(form.texts[0], 0, signs);
+  const auto level = reference::formNumber(form.texts[1], 0, signs);
+  const auto most = reference::formNumber(form.texts[2], 1, signs);
   if (!size || !level || !most) return std::nullopt;
   return FormNumbers{*size, *level, *most};
 }
@@ -176,50 +63,22 @@ bool patternFits(std::size_t pattern, std::int32_t maxEnemies) {
 }
 
 bool patternCanSpend(std::size_t pattern, std::int32_t budget, const Candidates& candidates) {
-  DrawReader firstOfEach;
-  Spending spending(budget, candidates, firstOfEach);
-  try {
-    spending.run(pattern);
-    return true;
-  } catch (const AttemptFails&) {
-    return false;
-  }
+  // Tried with the first creature of each bucket: whether an attempt fails does not hang on which.
+  return reference::spend(pattern, budget, candidates, [](int) { return 0; }).has_value();
 }
 
 }  // namespace
 
-ReferenceCatalogue::ReferenceCatalogue(std::span<const catalogue::Row> rows) {
-  for (const catalogue::Row& row : rows) {
-    buckets_[static_cast<std::size_t>(reference::bucketOf(row[catalogue::Field::crText]))].push_back(&row);
-  }
-}
-
 std::optional<Candidates> ReferenceCatalogue::candidates(const FormState& form) const {
-  constexpr std::array<catalogue::Field, 4> kFiltered = {
-      catalogue::Field::size, catalogue::Field::creatureType, catalogue::Field::environment,
-      catalogue::Field::planet};
-  std::array<std::optional<std::string_view>, 4> wanted;
-  for (std::size_t k = 0; k < kFiltered.size(); ++k) {
+  reference::Choice choice;
+  choice.books = form.toggles;
+  for (std::size_t k = 0; k < reference::kFilters.size(); ++k) {
     const int index = form.selected[k + 1];
     const auto& options = form.options[k + 1];
     if (index < 0 || static_cast<std::size_t>(index) >= options.size()) return std::nullopt;
-    if (index != 0) wanted[k] = options[static_cast<std::size_t>(index)];
+    if (index != 0) choice.wanted[k] = options[static_cast<std::size_t>(index)];
   }
-  Candidates candidates;
-  for (std::size_t slot = 0; slot < buckets_.size(); ++slot) {
-    for (const catalogue::Row* row : buckets_[slot]) {
-      bool passes = false;
-      for (std::size_t k = 0; k < reference::kSourceCodes.size(); ++k) {
-        passes =
-            passes || (form.toggles[k] && (*row)[catalogue::Field::sourceCode] == reference::kSourceCodes[k]);
-      }
-      for (std::size_t k = 0; k < kFiltered.size() && passes; ++k) {
-        passes = !wanted[k] || equalIgnoringCase((*row)[kFiltered[k]], *wanted[k]);
-      }
-      if (passes) candidates[slot].push_back(row);
-    }
-  }
-  return candidates;
+  return reference::candidates(buckets_, choice);
 }
 
 bool formCanGiveAnEncounter(const FormState& form, const ReferenceCatalogue& catalogue) {
@@ -258,11 +117,12 @@ ExpectedRequest expectRequest(const FormState& form, std::int32_t countBefore, s
           pattern = static_cast<std::size_t>(reader.take(static_cast<int>(reference::kPatterns)));
         } while (!patternFits(pattern, numbers->maxEnemies));
         expected.patterns.push_back(pattern);
-        Spending spending(expected.budget->xp, *candidates, reader);
-        spending.run(pattern);
+        std::optional<reference::Spent> spent = reference::spend(pattern, expected.budget->xp, *candidates,
+                                                                 [&](int size) { return reader.take(size); });
+        if (!spent) throw AttemptFails{};
         expected.outcome = ExpectedRequest::Outcome::success;
-        expected.entries = std::move(spending.entries);
-        expected.totalXp = spending.total();
+        expected.entries = std::move(spent->entries);
+        expected.totalXp = spent->total;
         count = 0;
         break;
       } catch (const AttemptFails&) {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "catalogue/row.h"
-#include "exerciser/reference.h"
-#include "exerciser/seeded_random.h"
+#include "testing/reference.h"
+#include "testing/seeded_random.h"
 
 namespace exerciser {
 
@@ -25,12 +25,8 @@ struct FormState {
   std::array<bool, 12> toggles{};
 };
 
-// One entry of the result list: the creature's row and how many of it (1 for a single).
-struct ExpectedEntry {
-  std::string name;  // with " x2", " x4" or " x" and the count for a group
-  const catalogue::Row* row = nullptr;
-  std::int32_t count = 1;
-};
+using fakes::Draw;
+using ExpectedEntry = reference::Entry;
 
 struct ExpectedRequest {
   enum class Outcome { selectADifficulty, success, noPossibleCombinations };
@@ -51,15 +47,14 @@ struct ExpectedRequest {
 // The catalogue's records as the exerciser sorts them: by CR bucket, in catalogue order.
 class ReferenceCatalogue {
  public:
-  explicit ReferenceCatalogue(std::span<const catalogue::Row> rows);
+  explicit ReferenceCatalogue(std::span<const catalogue::Row> rows) : buckets_(reference::bucketsOf(rows)) {}
 
   // The records of each bucket that pass the form's filters and source toggles; none when a
   // filter's index names none of its options.
-  std::optional<std::array<std::vector<const catalogue::Row*>, reference::kBuckets>> candidates(
-      const FormState& form) const;
+  std::optional<reference::Buckets> candidates(const FormState& form) const;
 
  private:
-  std::array<std::vector<const catalogue::Row*>, reference::kBuckets> buckets_;
+  reference::Buckets buckets_;
 };
 
 // True when some attempt from this form can succeed: its numbers read, its filters name options,

@@ -10,8 +10,6 @@
 #include "app/app_host.h"
 #include "engine/clock.h"
 #include "exerciser/driver.h"
-#include "exerciser/seeded_random.h"
-#include "exerciser/watched_services.h"
 
 namespace exerciser {
 
@@ -21,7 +19,7 @@ class GameManagerDriver final : public Driver {
 
   void start() override { host_.start(); }
   AppParts parts() override { return {host_.scene(), host_.game(), host_.localAds()}; }
-  WatchedApplication& application() override { return application_; }
+  RecordingApplication& application() override { return application_; }
   SeededRandom& random() override { return random_; }
   const LoadPlanner& loads() const override { return loads_; }
   double realTime() const override { return realTime_.now(); }
@@ -44,7 +42,7 @@ class GameManagerDriver final : public Driver {
 
  private:
   engine::ManualClock realTime_;
-  WatchedApplication application_;
+  RecordingApplication application_;
   SeededRandom random_;
   LoadPlanner loads_;
   std::unique_ptr<WatchedAdsSdk> watched_;  // made as the host is

@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "app/build_settings.h"
-#include "support/game_manager_access.h"
+#include "testing/game_manager_access.h"
 
 namespace exerciser::rules {
 namespace {
@@ -280,7 +280,7 @@ void checkResultados(AppParts world, const ExpectedApp& expected, std::vector<st
   }
 }
 
-void checkPlatform(const WatchedApplication::Calls& calls, bool storePagePressed, bool quitPressed,
+void checkPlatform(const PlatformCalls& calls, bool storePagePressed, bool quitPressed,
                    std::vector<std::string>& broken) {
   for (const std::string& line : calls.otherLines) add(broken, kLog, "it holds " + quoted(line));
   if (!calls.frameRates.empty() || !calls.sleepTimeouts.empty()) {

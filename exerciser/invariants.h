@@ -12,7 +12,7 @@
 #include "exerciser/app_parts.h"
 #include "exerciser/expected_app.h"
 #include "exerciser/expected_request.h"
-#include "exerciser/watched_services.h"
+#include "exerciser/platform_calls.h"
 
 namespace exerciser::rules {
 
@@ -87,7 +87,7 @@ void checkCards(AppParts world, const ExpectedApp& expected, bool afterClosing,
 // The result list after a successful request.
 void checkResultados(AppParts world, const ExpectedApp& expected, std::vector<std::string>& broken);
 // What the app asked of the platform during the event, beside what the pressed action asks.
-void checkPlatform(const WatchedApplication::Calls& calls, bool storePagePressed, bool quitPressed,
+void checkPlatform(const PlatformCalls& calls, bool storePagePressed, bool quitPressed,
                    std::vector<std::string>& broken);
 // The banner and the full-screen advert on screen.
 void checkAdvertsOnScreen(AppParts world, const ExpectedApp& expected, std::vector<std::string>& broken);

@@ -6,7 +6,8 @@
 #include "catalogue/catalogue_rows.h"
 #include "exerciser/game_manager_driver.h"
 #include "exerciser/invariants.h"
-#include "support/game_manager_access.h"
+#include "exerciser/platform_calls.h"
+#include "testing/game_manager_access.h"
 
 namespace exerciser {
 namespace {
@@ -133,7 +134,7 @@ void Session::startApp() {
   } catch (const std::exception& e) {
     startUp_.push_back(std::string(rules::kStartUp) + ": it ended with " + e.what());
   }
-  const WatchedApplication::Calls calls = driver.application().take();
+  const PlatformCalls calls = platformCallsOf(driver.application().take());
   if (calls.frameRates != std::vector<int>{60} || calls.sleepTimeouts != std::vector<int>{-1}) {
     startUp_.push_back(std::string(rules::kStartUp) +
                        ": the frame rate and the sleep time-out are not 60 and never");
@@ -353,7 +354,7 @@ std::vector<std::string> Session::send(const Event& event) {
     broken.push_back(std::string(rules::kReachable) + ": " + e.what());
   }
 
-  const WatchedApplication::Calls calls = driver.application().take();
+  const PlatformCalls calls = platformCallsOf(driver.application().take());
   ++tally_.events;
   tally_.notLoadedYet += static_cast<std::uint64_t>(calls.notLoadedYet);
   if (WatchedAdsSdk* ads = driver.watchedAds()) {

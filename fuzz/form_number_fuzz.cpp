@@ -1,5 +1,6 @@
-// Any text typed into a number field of the form: the parser must agree with the form's rule on
-// the value, or on the kind of failure its header promises.
+// Any text typed into a number field of the form: the parser must agree with the form's rule, as
+// the testing library's reference reads it, on the value or on the kind of failure its header
+// promises, in cultures that write their signs in each of the ways the parser knows.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -9,16 +10,26 @@
 #include <string_view>
 
 #include "encounter/form_number.h"
-#include "form_number_reading.h"
+#include "engine/culture.h"
+#include "testing/reference.h"
 
 namespace {
 
-using form_number_reading::Reading;
-using form_number_reading::Rejected;
+using Reading = reference::FormNumber;
+using reference::Rejected;
 
-Reading parse(std::string_view text, std::int32_t defaultValue) {
+// Signs as cultures write them: ASCII, Swedish's minus sign, and right-to-left ones with a
+// direction mark in front of each sign.
+const engine::culture::NumberSigns kSigns[] = {
+    {"-", "+"},
+    {"\u2212", "+"},
+    {"\u200F-", "\u200F+"},
+    {"\u061C\u2212", "\u061C+"},
+};
+
+Reading parse(std::string_view text, std::int32_t defaultValue, const engine::culture::NumberSigns& signs) {
   try {
-    return encounter::parseFormNumber(text, defaultValue);
+    return encounter::parseFormNumber(text, defaultValue, signs);
   } catch (const std::out_of_range&) {
     return Rejected::outOfRange;
   } catch (const std::invalid_argument&) {
@@ -51,13 +62,16 @@ std::string quoted(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   // The form's two defaults: 0 for the party's size and level, 1 for the largest number of enemies.
-  for (const std::int32_t defaultValue : {0, 1}) {
-    const Reading expected = form_number_reading::read(text, defaultValue);
-    const Reading actual = parse(text, defaultValue);
-    if (actual != expected) {
-      std::fprintf(stderr, "parseFormNumber(%s, %d) gave %s; the rule gives %s\n", quoted(text).c_str(),
-                   defaultValue, describe(actual).c_str(), describe(expected).c_str());
-      std::abort();
+  for (const engine::culture::NumberSigns& signs : kSigns) {
+    for (const std::int32_t defaultValue : {0, 1}) {
+      const Reading expected = reference::readFormNumber(text, defaultValue, signs);
+      const Reading actual = parse(text, defaultValue, signs);
+      if (actual != expected) {
+        std::fprintf(stderr, "parseFormNumber(%s, %d) with the signs %s and %s gave %s; the rule gives %s\n",
+                     quoted(text).c_str(), defaultValue, quoted(signs.minus).c_str(),
+                     quoted(signs.plus).c_str(), describe(actual).c_str(), describe(expected).c_str());
+        std::abort();
+      }
     }
   }
   return 0;

@@ -9,7 +9,8 @@
 #include "ads/interstitial.h"
 #include "engine/clock.h"
 #include "engine/routine.h"
-#include "support/fakes.h"
+#include "testing/fake_ads_sdk.h"
+#include "testing/recording_application.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/build_settings.h"
-#include "support/app_world.h"
-#include "support/fakes.h"
-#include "support/game_manager_access.h"
+#include "testing/app_world.h"
+#include "testing/fake_ads_sdk.h"
+#include "testing/game_manager_access.h"
 
 namespace {
 

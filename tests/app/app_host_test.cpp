@@ -7,8 +7,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "support/fakes.h"
-#include "support/game_manager_access.h"
+#include "testing/fake_ads_sdk.h"
+#include "testing/game_manager_access.h"
+#include "testing/recording_application.h"
+#include "testing/scripted_random.h"
 
 namespace {
 

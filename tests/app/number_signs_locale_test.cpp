@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/app_scene.h"
 #include "engine/culture.h"
+#include "testing/app_scene.h"
 
 namespace {
 

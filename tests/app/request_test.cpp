@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/request_scene.h"
+#include "testing/request_scene.h"
 
 namespace {
 

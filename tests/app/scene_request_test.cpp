@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/app_scene.h"
 #include "catalogue/catalogue_rows.h"
 #include "catalogue/enemy_record.h"
 #include "encounter/xp_tables.h"
+#include "testing/app_scene.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ struct SceneRequest : ::testing::Test {
 
 TEST_F(SceneRequest, AFilledFormShowsTheBudgetLinesAndCardsOfRealCreatures) {
   for (unsigned seed = 1; seed <= 25; ++seed) {
-    app.draws.seed(seed);
+    app.draws.reseed(seed);
     fillParty(app);
     press(app.gm.canvasEncounter, "Generate encounter");
     ASSERT_FALSE(app.gm.canvasMensaje->activeSelf()) << "seed " << seed << ": " << app.message();
@@ -122,7 +122,7 @@ TEST_F(SceneRequest, TheCardsKeepToTheTickedSourcesAndTheChosenSize) {
   size.value = static_cast<int>(medium - size.options.begin());
 
   for (unsigned seed = 1; seed <= 15; ++seed) {
-    app.draws.seed(seed);
+    app.draws.reseed(seed);
     fillParty(app);
     press(app.gm.canvasEncounter, "Generate encounter");
     ASSERT_TRUE(app.gm.canvasResultadosEncuentros->activeSelf()) << "seed " << seed << ": " << app.message();

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/app_scene.h"
 #include "app/build_settings.h"
-#include "support/failure.h"
+#include "testing/app_scene.h"
+#include "testing/failure.h"
 
 namespace {
 

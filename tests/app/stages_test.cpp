@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/request_scene.h"
 #include "encounter/patterns.h"
+#include "testing/request_scene.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_scene.h"
+#include "testing/app_scene.h"
 
 namespace {
 

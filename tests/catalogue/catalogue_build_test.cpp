@@ -15,9 +15,9 @@
 #include "catalogue/catalogue_rows.h"
 #include "catalogue/enemy_record.h"
 #include "catalogue_option_texts.h"
-#include "catalogue_scene.h"
 #include "engine/culture.h"
-#include "support/failure.h"
+#include "testing/catalogue_scene.h"
+#include "testing/failure.h"
 
 namespace {
 

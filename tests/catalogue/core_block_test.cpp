@@ -15,8 +15,8 @@
 
 #include "catalogue/catalogue_rows.h"
 #include "catalogue/enemy_record.h"
-#include "catalogue_scene.h"
 #include "row_run_checks.h"
+#include "testing/catalogue_scene.h"
 
 namespace {
 

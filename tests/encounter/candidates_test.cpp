@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "encounter/encounter_scene.h"
-#include "support/failure.h"
+#include "encounter_scene.h"
+#include "testing/failure.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "catalogue/catalogue_build.h"
 #include "catalogue/catalogue_rows.h"
 #include "encounter/candidates.h"
-#include "encounter/encounter_scene.h"
+#include "encounter_scene.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "encounter/candidates.h"
-#include "encounter/encounter_scene.h"
 #include "encounter/patterns.h"
-#include "support/two_of_every_cr.h"
+#include "encounter_scene.h"
+#include "testing/two_of_every_cr.h"
 
 namespace {
 

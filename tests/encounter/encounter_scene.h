@@ -5,8 +5,8 @@
 
 #include "catalogue/enemy_record.h"
 #include "engine/scene.h"
-#include "support/encounter_scene.h"
-#include "support/fakes.h"
+#include "testing/encounter_panels.h"
+#include "testing/scripted_random.h"
 
 namespace encounter_test {
 

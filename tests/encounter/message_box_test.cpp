@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "encounter/encounter_scene.h"
-#include "support/failure.h"
+#include "encounter_scene.h"
+#include "testing/failure.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "encounter/encounter_scene.h"
 #include "encounter/result_lines.h"
-#include "support/failure.h"
+#include "encounter_scene.h"
+#include "testing/failure.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "support/failure.h"
+#include "testing/failure.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/catalogue_rows.h"
-#include "exerciser/reference.h"
 
 namespace {
 
@@ -107,66 +106,6 @@ TEST(ExpectedRequest, AFormCanGiveAnEncounterOnlyWhenSomeFittingPatternCanBeSpen
   for (const auto& c : cases) {
     EXPECT_EQ(exerciser::formCanGiveAnEncounter(c.form, catalogue()), c.canGive) << c.what;
   }
-}
-
-TEST(Reference, BudgetsAtTheEdgesOfTheArithmetic) {
-  const struct {
-    std::int32_t size, level, difficulty;
-    double apl, cr;
-    std::int32_t xp;
-  } cases[] = {
-      {0, 9, 1, 0, -1, 0},
-      {3, 2, 2, 1, 1, 400},
-      {6, 19, 2, 20, 20, 307200},
-      {-2, 5, 2, 4, 4, 1200},
-      {6, -3, 2, -2, -2, 0},
-      {65536, 65536, 2, 1, 1, 400},
-      {2, 1 << 30, 2, -(1 << 30), -(1 << 30), 0},
-      {100000, 100000, 2, 14100, 14100, 0},
-      {4, 2147483647, 2, -1, -1, 0},
-      {3, -2147483647 - 1, 2, -715827882, -715827882, 0},
-      {-1, -2147483647 - 1, 1, -2147483648.0, -2147483649.0, 0},
-      {1, 2147483647, 4, 2147483646.0, 2147483648.0, 0},
-      {6, 25, 2, 25, 25, 1638400},
-      {4, 1, 1, 1, 0, 200},
-  };
-  for (const auto& c : cases) {
-    const auto b = exerciser::reference::budget(c.size, c.level, c.difficulty);
-    EXPECT_EQ(b.apl, c.apl) << c.size << " at " << c.level;
-    EXPECT_EQ(b.cr, c.cr) << c.size << " at " << c.level;
-    EXPECT_EQ(b.xp, c.xp) << c.size << " at " << c.level;
-  }
-  EXPECT_EQ(exerciser::reference::wholeNumber(-2147483649.0), "-2147483649");
-}
-
-TEST(Reference, NumberTextsAsTheFieldsReadThem) {
-  const struct {
-    const char* text;
-    std::optional<std::int32_t> value;
-  } cases[] = {
-      {"", 9},
-      {" 7 ", 7},
-      {"+7", 7},
-      {"0007", 7},
-      {"-3", -3},
-      {"\t\n\v\f\r7", 7},
-      {"2147483647", 2147483647},
-      {"-2147483648", -2147483647 - 1},
-      {"00000000000000000002147483647", 2147483647},
-      {"2147483648", std::nullopt},
-      {"-2147483649", std::nullopt},
-      {"99999999999", std::nullopt},
-      {" ", std::nullopt},
-      {"+", std::nullopt},
-      {"+-1", std::nullopt},
-      {"3.5", std::nullopt},
-      {"1,000", std::nullopt},
-      {"1 000", std::nullopt},
-      {"\xd9\xa3", std::nullopt},
-      {"7\xc2\xa0", std::nullopt},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(exerciser::reference::formNumber(c.text, 9), c.value) << '"' << c.text << '"';
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "catalogue/catalogue_rows.h"
 #include "exerciser/invariants.h"
 #include "exerciser_support.h"
-#include "support/game_manager_access.h"
+#include "testing/game_manager_access.h"
 
 namespace {
 

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "support/fakes.h"
+#include "testing/scripted_random.h"
+#include "testing/seeded_random.h"
 
 namespace {
 
@@ -20,13 +21,11 @@ using web::Effect;
 struct PageTest : ::testing::Test {
   engine::ManualClock clock;
   fakes::ScriptedRandom random;
-  std::mt19937 draws{11u};
+  fakes::SeededRandom draws{11u, fakes::SeededRandom::Keep::nothing};
   web::Page page{clock, random};
 
   PageTest() {
-    random.fallback = [this](int min, int maxExclusive) {
-      return min >= maxExclusive ? min : std::uniform_int_distribution<int>(min, maxExclusive - 1)(draws);
-    };
+    random.fallBackOn(draws);
     page.start();
   }
 

@@ -1,6 +1,6 @@
-#include "exerciser/watched_services.h"
+#include "testing/watched_ads_sdk.h"
 
-namespace exerciser {
+namespace fakes {
 
 adsdk::LocalAdsSdk::Load LoadPlanner::next() {
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
@@ -90,4 +90,4 @@ void WatchedAdsSdk::note(AdCall::Kind kind, bool loaded, std::size_t plan) {
   calls_.push_back({kind, realTime_.now(), gameTime_.now(), loaded, plan});
 }
 
-}  // namespace exerciser
+}  // namespace fakes

@@ -14,12 +14,12 @@
 
 #include "catalogue/enemy_record.h"
 #include "engine/scene.h"
+#include "testing/reference.h"
+#include "testing/scene_queries.h"
 
 namespace encounter_test {
 
-inline constexpr std::array<std::string_view, 12> kSourceCodes{
-    "AA", "AA2", "AA3", "AA4", "PW", "DS", "AIT", "SS", "DF", "AS", "TTC", "TDA",
-};
+using reference::kSourceCodes;
 
 // A catalogue row from the fields the generator reads; the others hold "-".
 inline catalogue::Row row(std::string_view name, std::string_view cr, std::string_view source = "AA",
@@ -29,21 +29,11 @@ inline catalogue::Row row(std::string_view name, std::string_view cr, std::strin
   return {name, cr, "-", "-", "-", size, type, "-", environment, planet, "-", "-", source, page};
 }
 
-// The bucket a CR text belongs in, as the catalogue sorts its records.
-inline std::size_t crSlotOf(std::string_view cr) {
-  if (cr == "1/3") return 0;
-  if (cr == "1/2") return 1;
-  for (int n = 1; n <= 20; ++n) {
-    if (cr == std::to_string(n)) return static_cast<std::size_t>(n) + 1;
-  }
-  return 22;
-}
-
 // Stands in for the catalogue build: every row becomes one record in the bucket of its CR.
 inline std::unique_ptr<catalogue::CrBuckets> bucketsOf(std::initializer_list<catalogue::Row> rows) {
   auto buckets = std::make_unique<catalogue::CrBuckets>();
   for (const catalogue::Row& r : rows) {
-    (*buckets)[crSlotOf(r[catalogue::Field::crText])].push_back(
+    (*buckets)[static_cast<std::size_t>(reference::bucketOf(r[catalogue::Field::crText]))].push_back(
         std::make_shared<const catalogue::EnemyRecord>(r));
   }
   return buckets;
@@ -148,10 +138,7 @@ struct EncounterPanels {
   }
 
   static std::vector<std::string> labelTexts(engine::SceneObject& card) {
-    std::vector<std::string> texts;
-    for (const engine::TextLabel* label : engine::findAll<engine::TextLabel>(card))
-      texts.push_back(label->text);
-    return texts;
+    return scene_query::labelTexts(card);
   }
 };
 

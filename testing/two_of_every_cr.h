@@ -3,7 +3,7 @@
 #pragma once
 #include <memory>
 
-#include "support/encounter_scene.h"
+#include "testing/encounter_panels.h"
 
 namespace encounter_test {
 

@@ -9,7 +9,9 @@
 #include "engine/clock.h"
 #include "engine/routine.h"
 #include "engine/scene.h"
-#include "support/fakes.h"
+#include "testing/fake_ads_sdk.h"
+#include "testing/recording_application.h"
+#include "testing/scripted_random.h"
 
 namespace fakes {
 

@@ -1,10 +1,10 @@
 // The generator's small scene beside a GameManager with fakes: the GameManager's panels, card
 // container and template are the scene's, and its catalogue is two creatures of every CR.
 #pragma once
-#include "support/app_world.h"
-#include "support/encounter_scene.h"
-#include "support/game_manager_access.h"
-#include "support/two_of_every_cr.h"
+#include "testing/app_world.h"
+#include "testing/encounter_panels.h"
+#include "testing/game_manager_access.h"
+#include "testing/two_of_every_cr.h"
 
 namespace app_test {
 

@@ -1,6 +1,6 @@
-// What the app asks of the platform and of the advertising SDK, kept for the rules to read: an
-// application that records its calls, and an SDK that passes every call on to the local SDK and
-// notes it, with the two clocks' readings at that moment.
+// The advertising SDK under watch: every call the app makes passes on to the local SDK and is
+// noted, with the two clocks' readings at that moment, and the local SDK's loads go as a seed
+// plans them. The exerciser's rules follow the advert cycle call by call from what it notes.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -12,43 +12,9 @@
 
 #include "adsdk/ads_sdk.h"
 #include "adsdk/local_ads_sdk.h"
-#include "engine/application.h"
 #include "engine/clock.h"
 
-namespace exerciser {
-
-class WatchedApplication final : public engine::Application {
- public:
-  struct Calls {
-    std::vector<int> frameRates;
-    std::vector<int> sleepTimeouts;
-    std::vector<std::string> openedUrls;
-    int quits = 0;
-    int notLoadedYet = 0;                 // "Todavia no" lines
-    std::vector<std::string> escaped;     // what the engine logs of an error that left the app
-    std::vector<std::string> otherLines;  // any other line written to the log
-  };
-
-  void setTargetFrameRate(int fps) override { calls_.frameRates.push_back(fps); }
-  void setSleepTimeout(int seconds) override { calls_.sleepTimeouts.push_back(seconds); }
-  void openUrl(std::string_view address) override { calls_.openedUrls.emplace_back(address); }
-  void quit() override { ++calls_.quits; }
-  void log(std::string_view line) override {
-    if (line == "Todavia no") {
-      ++calls_.notLoadedYet;
-    } else if (line.find("ended by an error") != std::string_view::npos && line.rfind("routine", 0) != 0) {
-      calls_.escaped.emplace_back(line);
-    } else {
-      calls_.otherLines.emplace_back(line);
-    }
-  }
-
-  // The calls since the last take.
-  Calls take() { return std::exchange(calls_, {}); }
-
- private:
-  Calls calls_;
-};
+namespace fakes {
 
 // Decides how each advert load goes, from a seed: most take a moment, some long enough to outlast
 // an interval, a few never bring an advert. Every plan is kept.
@@ -119,4 +85,4 @@ class WatchedAdsSdk final : public adsdk::AdsSdk {
   std::vector<AdCall> calls_;
 };
 
-}  // namespace exerciser
+}  // namespace fakes
