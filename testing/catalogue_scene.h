@@ -58,7 +58,7 @@ class CatalogueScene {
   // The build as start-up runs it, over the built-in table or over the given rows.
   void build() { build(catalogue::catalogueRows()); }
   void build(std::span<const catalogue::Row> rows) {
-    catalogue::inicializarEnemigos(rows, form, listaEnemies_);
+    catalogue::buildCatalogue(rows, form, listaEnemies_);
   }
   const catalogue::CrBuckets* buckets() const { return listaEnemies_.get(); }
 

@@ -6,19 +6,19 @@
 
 namespace ads {
 
-engine::Routine mostrarAds2(FullScreenCycle cycle) {
+engine::Routine waitForNextAdvert(FullScreenCycle cycle) {
   co_await engine::waitRealSeconds(kInterval);
-  cycle.routines.start(mostrarAds(cycle));
+  cycle.routines.start(loadAndShowAdvert(cycle));
 }
 
 // The next interval is started in the step that shows, so it counts from the show.
-engine::Routine mostrarAds(FullScreenCycle cycle) {
+engine::Routine loadAndShowAdvert(FullScreenCycle cycle) {
   if (!cycle.interstitial) throw std::logic_error("there is no full-screen advert to load");
   cycle.interstitial->loadAd(cycle.sdk.buildDefaultRequest());
   for (;;) {
     if (cycle.interstitial->isLoaded()) {
       cycle.interstitial->show();
-      cycle.routines.start(mostrarAds2(cycle));
+      cycle.routines.start(waitForNextAdvert(cycle));
       co_return;
     }
     cycle.application.log(kNotLoadedYet);
@@ -34,7 +34,7 @@ std::shared_ptr<adsdk::InterstitialAd> requestInterstitial(adsdk::AdsSdk& sdk, c
     interstitial = sdk.createInterstitial(adUnitId);
     const adsdk::AdRequest request = sdk.buildDefaultRequest();
     interstitial->loadAd(request);
-    routines.start(mostrarAds2({interstitial, sdk, routines, application}));
+    routines.start(waitForNextAdvert({interstitial, sdk, routines, application}));
   } catch (...) {
     // No cycle runs in this run of the app, and nothing tries again.
   }

@@ -21,13 +21,13 @@ struct FullScreenCycle {
 };
 
 // One interval: waits, then starts a load-and-show routine and ends.
-engine::Routine mostrarAds2(FullScreenCycle cycle);
+engine::Routine waitForNextAdvert(FullScreenCycle cycle);
 
 // Loads a new default request once, then checks until an advert is loaded: shows it, starts the
 // next interval and ends; writes "Todavia no" to the log at every check that finds none. Nothing
 // here catches: an error ends the routine and with it the cycle, and so does a cycle without an
 // advert.
-engine::Routine mostrarAds(FullScreenCycle cycle);
+engine::Routine loadAndShowAdvert(FullScreenCycle cycle);
 
 // Creates the full-screen advert, loads a default request into it and starts the cycle's first
 // interval. Every failure is dropped without a word, and then no cycle runs: the advert is

@@ -11,9 +11,9 @@ void GameManager::RequestInterstitial() {
 }
 
 engine::Routine GameManager::mostrarAds2() {
-  return ads::mostrarAds2({interstitial, ads_, routines_, application_});
+  return ads::waitForNextAdvert({interstitial, ads_, routines_, application_});
 }
 
 engine::Routine GameManager::mostrarAds() {
-  return ads::mostrarAds({interstitial, ads_, routines_, application_});
+  return ads::loadAndShowAdvert({interstitial, ads_, routines_, application_});
 }

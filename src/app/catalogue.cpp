@@ -3,5 +3,5 @@
 #include "catalogue/catalogue_rows.h"
 
 void GameManager::inicializarEnemigos() {
-  catalogue::inicializarEnemigos(catalogue::catalogueRows(), canvasEncounter, listaEnemies);
+  catalogue::buildCatalogue(catalogue::catalogueRows(), canvasEncounter, listaEnemies);
 }

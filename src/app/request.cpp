@@ -44,11 +44,11 @@ void GameManager::runAttempt() {
   numEncuentros = 0;
 }
 
-void GameManager::mostrarMensaje(std::string_view cad) { encounter::mostrarMensaje(canvasMensaje, cad); }
+void GameManager::mostrarMensaje(std::string_view cad) { encounter::showMessage(canvasMensaje, cad); }
 
-void GameManager::cerrarMensaje() { encounter::cerrarMensaje(canvasMensaje); }
+void GameManager::cerrarMensaje() { encounter::hideMessage(canvasMensaje); }
 
-void GameManager::clearOpciones() { encounter::clearOpciones(canvasEncounter); }
+void GameManager::clearOpciones() { encounter::clearForm(canvasEncounter); }
 
 void GameManager::reloadEncounters() {
   removeResultCards();
@@ -56,7 +56,7 @@ void GameManager::reloadEncounters() {
 }
 
 void GameManager::cerrarEncuentros() {
-  encounter::cerrarEncuentros(scene_, canvasEncounter, canvasResultadosEncuentros);
+  encounter::backToForm(scene_, canvasEncounter, canvasResultadosEncuentros);
 }
 
 encounter::Budget GameManager::encounterBudget(std::int32_t partySize, std::int32_t partyLevel,
@@ -87,11 +87,11 @@ std::int32_t GameManager::parseFormNumber(std::string_view text, std::int32_t de
 }
 
 bool GameManager::comprobarPertenencias(std::string_view code) const {
-  return encounter::comprobarPertenencias(code, encounter::readFormFilter(canvasEncounter));
+  return encounter::sourceIsTicked(code, encounter::readFormFilter(canvasEncounter));
 }
 
 bool GameManager::comprobarResultadoParcial(const catalogue::EnemyRecord& record) const {
-  return encounter::comprobarResultadoParcial(record, encounter::readFormFilter(canvasEncounter));
+  return encounter::passesFilters(record, encounter::readFormFilter(canvasEncounter));
 }
 
 encounter::CandidatesByCr GameManager::buildCandidates() const {

@@ -13,8 +13,8 @@
 
 namespace catalogue {
 
-void inicializarEnemigos(std::span<const Row> rows, engine::SceneObject* form,
-                         std::unique_ptr<CrBuckets>& listaEnemies) {
+void buildCatalogue(std::span<const Row> rows, engine::SceneObject* form,
+                    std::unique_ptr<CrBuckets>& listaEnemies) {
   // Table and rows: one new record per row, in slot order. It lives only for this build.
   const std::vector<RecordRef> enemyCatalogue = buildRecords(rows);
 

@@ -17,7 +17,7 @@ namespace catalogue {
 // phases' work in place: `listaEnemies` holds 23 new, empty buckets before `form` is looked up
 // (std::logic_error when it is unset), and each filter is cleared and filled before the next list
 // is sorted (std::out_of_range at the first filter drop-down the form lacks).
-void inicializarEnemigos(std::span<const Row> rows, engine::SceneObject* form,
-                         std::unique_ptr<CrBuckets>& listaEnemies);
+void buildCatalogue(std::span<const Row> rows, engine::SceneObject* form,
+                    std::unique_ptr<CrBuckets>& listaEnemies);
 
 }  // namespace catalogue

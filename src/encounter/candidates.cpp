@@ -1,6 +1,5 @@
 #include "encounter/candidates.h"
 
-#include <cstdint>
 #include <stdexcept>
 
 #include "encounter/lowered_match.h"
@@ -13,24 +12,6 @@ namespace {
 
 constexpr engine::Need kFilterDropdowns{"the creature filter", 1 + kFilterCount};
 constexpr engine::Need kFilterToggles{"the creature filter", kSourceCodes.size()};
-
-// Every source code is at most three characters long. Packed with its length into one number, a
-// code is compared with all twelve by integer comparisons, which keeps the test of 656 records
-// cheap; a longer text packs to a number no code has.
-constexpr std::uint32_t kNotACode = 0xFFFFFFFFu;
-constexpr std::uint32_t packCode(std::string_view code) {
-  if (code.size() > 3) return kNotACode;
-  std::uint32_t packed = static_cast<std::uint32_t>(code.size()) << 24;
-  for (std::size_t i = 0; i < code.size(); ++i) {
-    packed |= static_cast<std::uint32_t>(static_cast<unsigned char>(code[i])) << (8 * i);
-  }
-  return packed;
-}
-constexpr std::array<std::uint32_t, kSourceCodes.size()> kPackedSourceCodes = [] {
-  std::array<std::uint32_t, kSourceCodes.size()> packed{};
-  for (std::size_t k = 0; k < kSourceCodes.size(); ++k) packed[k] = packCode(kSourceCodes[k]);
-  return packed;
-}();
 
 }  // namespace
 
@@ -50,21 +31,20 @@ FormFilter readFormFilter(engine::SceneObject* form) {
   return filter;
 }
 
-bool comprobarPertenencias(std::string_view code, const FormFilter& form) {
-  const std::uint32_t packed = packCode(code);
-  for (std::size_t k = 0; k < kPackedSourceCodes.size(); ++k) {
+bool sourceIsTicked(std::string_view code, const FormFilter& form) {
+  for (std::size_t k = 0; k < kSourceCodes.size(); ++k) {
     if (k >= form.sourceTogglesOn.size()) {
       throw engine::missingWidget<engine::Toggle>(kEncounterForm, form.sourceTogglesOn.size(), kFilterToggles,
                                                   k);
     }
-    if (form.sourceTogglesOn[k] && packed == kPackedSourceCodes[k]) return true;
+    if (form.sourceTogglesOn[k] && code == kSourceCodes[k]) return true;
   }
   return false;
 }
 
-bool comprobarResultadoParcial(const catalogue::EnemyRecord& record, const FormFilter& form) {
+bool passesFilters(const catalogue::EnemyRecord& record, const FormFilter& form) {
   // The tests only read, so stopping at the first that fails gives the same answer as running all.
-  if (!comprobarPertenencias(record[catalogue::Field::sourceCode], form)) return false;
+  if (!sourceIsTicked(record[catalogue::Field::sourceCode], form)) return false;
   for (std::size_t k = 0; k < kFilterCount; ++k) {
     const auto& wanted = form.wantedLowered[k];
     if (wanted && !lowersTo(record[catalogue::kFilterOptions[k].field], *wanted)) return false;
@@ -81,7 +61,7 @@ CandidatesByCr buildCandidates(const catalogue::CrBuckets* listaEnemies, engine:
     CandidateList& list = candidatesByCr[slot];
     for (const catalogue::RecordRef& record : bucket) {
       if (!filter) filter = readFormFilter(form);
-      if (!comprobarResultadoParcial(*record, *filter)) continue;
+      if (!passesFilters(*record, *filter)) continue;
       if (list.empty()) list.reserve(bucket.size());
       list.push_back(&record);
     }

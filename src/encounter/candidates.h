@@ -30,11 +30,11 @@ FormFilter readFormFilter(engine::SceneObject* form);
 // True when some toggle k is on and `code` is source code k exactly (case counts). A toggle that
 // is off is passed over; a form with fewer than twelve toggles fails with std::out_of_range at
 // the first missing one that the code reaches.
-bool comprobarPertenencias(std::string_view code, const FormFilter& form);
+bool sourceIsTicked(std::string_view code, const FormFilter& form);
 
 // The record's source passes, and so does each set filter: its field equals the chosen option
 // regardless of letter case.
-bool comprobarResultadoParcial(const catalogue::EnemyRecord& record, const FormFilter& form);
+bool passesFilters(const catalogue::EnemyRecord& record, const FormFilter& form);
 
 // Bucket after bucket, the records of `listaEnemies` that pass the form, as the catalogue's own
 // objects and in catalogue order. std::out_of_range when the catalogue was never built. The form

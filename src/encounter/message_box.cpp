@@ -7,13 +7,13 @@
 
 namespace encounter {
 
-void mostrarMensaje(engine::SceneObject* messageBox, std::string_view cad) {
+void showMessage(engine::SceneObject* messageBox, std::string_view cad) {
   engine::SceneObject& box = engine::required(messageBox, kMessageBox);
   engine::Widgets<engine::TextLabel>(box, kMessageBox, {"a message", 1})[0].text = std::string(cad);
   box.setActive(true);
 }
 
-void cerrarMensaje(engine::SceneObject* messageBox) {
+void hideMessage(engine::SceneObject* messageBox) {
   engine::required(messageBox, kMessageBox).setActive(false);
 }
 

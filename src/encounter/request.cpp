@@ -8,7 +8,7 @@
 namespace encounter {
 
 void retryAttempts(std::int32_t& numEncuentros, const std::function<void()>& attempt,
-                   const std::function<void(std::string_view)>& mostrarMensaje) {
+                   const std::function<void(std::string_view)>& showMessage) {
   for (;;) {
     try {
       attempt();
@@ -20,7 +20,7 @@ void retryAttempts(std::int32_t& numEncuentros, const std::function<void()>& att
     // two billion attempts inside one press.
     if (numEncuentros < std::numeric_limits<std::int32_t>::max()) ++numEncuentros;
     if (numEncuentros > kLastAttemptCount) {
-      mostrarMensaje(kNoPossibleCombinations);
+      showMessage(kNoPossibleCombinations);
       return;
     }
   }

@@ -17,11 +17,11 @@ inline constexpr std::int32_t kLastAttemptCount = 99;
 
 // Runs `attempt` until it returns. Every failure of an attempt, of whatever kind, adds 1 to
 // `numEncuentros`, which stops at the top of its range; once the count is past kLastAttemptCount
-// the request ends with kNoPossibleCombinations through `mostrarMensaje` instead of another attempt. That
+// the request ends with kNoPossibleCombinations through `showMessage` instead of another attempt. That
 // message lies outside the attempts: its own failure ends the request and passes on. A successful attempt
 // resets the count itself.
 void retryAttempts(std::int32_t& numEncuentros, const std::function<void()>& attempt,
-                   const std::function<void(std::string_view)>& mostrarMensaje);
+                   const std::function<void(std::string_view)>& showMessage);
 
 // The end of a successful attempt: the form is hidden and the results screen shown.
 void showResults(engine::SceneObject* form, engine::SceneObject* results);

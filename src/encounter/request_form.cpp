@@ -16,7 +16,7 @@ FormNumberTexts formNumberTexts(engine::SceneObject* form) {
   return {fields[0].text, fields[1].text, fields[2].text};
 }
 
-void clearOpciones(engine::SceneObject* form) {
+void clearForm(engine::SceneObject* form) {
   engine::SceneObject& panel = engine::required(form, kEncounterForm);
   for (engine::TextInput* field : engine::findAll<engine::TextInput>(panel)) field->text.clear();
   for (engine::Dropdown* dropdown : engine::findAll<engine::Dropdown>(panel)) dropdown->value = 0;

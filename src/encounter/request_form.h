@@ -27,6 +27,6 @@ FormNumberTexts formNumberTexts(engine::SceneObject* form);
 
 // Empties every text field and selects index 0 in every drop-down, in scene order; the toggles
 // keep their states.
-void clearOpciones(engine::SceneObject* form);
+void clearForm(engine::SceneObject* form);
 
 }  // namespace encounter

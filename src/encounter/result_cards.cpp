@@ -59,7 +59,7 @@ void removeResultCards(engine::Scene& scene) {
   }
 }
 
-void cerrarEncuentros(engine::Scene& scene, engine::SceneObject* form, engine::SceneObject* results) {
+void backToForm(engine::Scene& scene, engine::SceneObject* form, engine::SceneObject* results) {
   removeResultCards(scene);
   engine::required(form, kEncounterForm).setActive(true);
   engine::required(results, kResultsScreen).setActive(false);

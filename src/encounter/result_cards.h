@@ -23,6 +23,6 @@ void removeResultCards(engine::Scene& scene);
 
 // From the results screen back to the form: the cards go first, then the form is shown and the
 // results screen hidden. Nothing else changes.
-void cerrarEncuentros(engine::Scene& scene, engine::SceneObject* form, engine::SceneObject* results);
+void backToForm(engine::Scene& scene, engine::SceneObject* form, engine::SceneObject* results);
 
 }  // namespace encounter

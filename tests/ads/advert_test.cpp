@@ -183,7 +183,7 @@ TEST(AdvertCycle, AnErrorInsideTheCycleEndsItAndTheBannerStays) {
 }
 
 TEST_F(AdvertsFixture, ACycleWithoutAnAdvertEndsAtItsFirstStep) {
-  routines.start(ads::mostrarAds({nullptr, ads, routines, application}));
+  routines.start(ads::loadAndShowAdvert({nullptr, ads, routines, application}));
   EXPECT_EQ(routines.waitingCount(), 0u);
   EXPECT_TRUE(ads.calls.empty());
 }

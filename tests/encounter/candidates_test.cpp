@@ -79,6 +79,35 @@ TEST_F(Candidates, SourceTogglesChooseTheBooksByTheirExactCodes) {
   }
 }
 
+// A code is a book's only when it is the whole text: a longer or shorter text that begins like
+// one, or differs in a byte past the third, is no book's.
+TEST_F(Candidates, ASourceCodeIsTickedOnlyByItsWholeText) {
+  s.onlySources({"AA", "AA2", "TDA"});
+  const encounter::FormFilter filter = encounter::readFormFilter(&s.form);
+  const struct {
+    std::string_view code;
+    bool ticked;
+  } cases[] = {
+      {"AA", true},
+      {"AA2", true},
+      {"TDA", true},
+      {"AA3", false},
+      {"A", false},
+      {"AA2X", false},
+      {"AA22", false},
+      {"TDAS", false},
+      {"TDA ", false},
+      {"", false},
+      {"aa", false},
+      {"PW", false},
+      {std::string_view("AA2\0", 4), false},
+      {"TDATDA", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(encounter::sourceIsTicked(c.code, filter), c.ticked) << '"' << c.code << '"';
+  }
+}
+
 TEST_F(Candidates, NoSourceOnLeavesEveryListEmptyWhateverTheFilters) {
   s.onlySources({});
   s.setFilter(sizeFilter, {"colossal", "large", "tiny"}, "tiny");
@@ -119,9 +148,7 @@ TEST_F(Candidates, SetFiltersAllHaveToMatch) {
 TEST_F(Candidates, TheFilterTestOfOneRecordIsItsSourceAndEverySetFilter) {
   const auto& buckets = *s.listaEnemies;
   const catalogue::EnemyRecord& bravo = *buckets[0][1];
-  const auto passes = [&] {
-    return encounter::comprobarResultadoParcial(bravo, encounter::readFormFilter(&s.form));
-  };
+  const auto passes = [&] { return encounter::passesFilters(bravo, encounter::readFormFilter(&s.form)); };
   EXPECT_TRUE(passes());
   s.setFilter(sizeFilter, {"large", "tiny"}, "large");
   EXPECT_TRUE(passes());

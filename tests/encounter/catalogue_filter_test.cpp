@@ -26,7 +26,7 @@ struct BuiltInCatalogue : ::testing::Test {
   void SetUp() override {
     const auto rows = catalogue::catalogueRows();
     ASSERT_EQ(rows.size(), 656u) << "the catalogue holds " << rows.size() << " rows";
-    catalogue::inicializarEnemigos(rows, &s.form, s.listaEnemies);
+    catalogue::buildCatalogue(rows, &s.form, s.listaEnemies);
   }
 
   void choose(Filter filter, const std::string& option) {

@@ -13,14 +13,14 @@ using encounter_test::EncounterScene;
 
 TEST(MessageBox, ReplacesItsTextAndClosesAlone) {
   EncounterScene s;
-  encounter::mostrarMensaje(&s.message, "first");
-  encounter::mostrarMensaje(&s.message, "second");
+  encounter::showMessage(&s.message, "first");
+  encounter::showMessage(&s.message, "second");
   EXPECT_EQ(s.messageLabel->text, "second");
   EXPECT_TRUE(s.message.activeSelf());
   EXPECT_TRUE(s.form.activeSelf() && !s.results.activeSelf()) << "no other panel changes";
-  encounter::cerrarMensaje(&s.message);
+  encounter::hideMessage(&s.message);
   EXPECT_FALSE(s.message.activeSelf());
-  encounter::cerrarMensaje(&s.message);
+  encounter::hideMessage(&s.message);
   EXPECT_FALSE(s.message.activeSelf());
   EXPECT_EQ(s.messageLabel->text, "second");
   EXPECT_TRUE(s.form.activeSelf() && !s.results.activeSelf());
@@ -29,11 +29,11 @@ TEST(MessageBox, ReplacesItsTextAndClosesAlone) {
 TEST(MessageBox, WithoutATextLabelFailsBeforeItIsShown) {
   EncounterScene s;
   s.scene.destroy(*s.scene.find("Texto"));
-  EXPECT_EQ(support::failureOf<std::out_of_range>([&] { encounter::mostrarMensaje(&s.message, "lost"); }),
+  EXPECT_EQ(support::failureOf<std::out_of_range>([&] { encounter::showMessage(&s.message, "lost"); }),
             "the message box has 0 text labels; a message needs 1");
   EXPECT_FALSE(s.message.activeSelf());
-  EXPECT_THROW(encounter::mostrarMensaje(nullptr, "lost"), std::logic_error);
-  EXPECT_THROW(encounter::cerrarMensaje(nullptr), std::logic_error);
+  EXPECT_THROW(encounter::showMessage(nullptr, "lost"), std::logic_error);
+  EXPECT_THROW(encounter::hideMessage(nullptr), std::logic_error);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST(RequestForm, ClearingEmptiesTheFieldsAndResetsTheDropDownsOnly) {
   for (std::size_t d = 1; d < s.dropdowns.size(); ++d) s.setFilter(d, {"a", "b"}, "b");
   s.onlySources({"PW", "TDA"});
 
-  encounter::clearOpciones(&s.form);
+  encounter::clearForm(&s.form);
   for (const auto* field : s.fields) EXPECT_EQ(field->text, "");
   for (const auto* dropdown : s.dropdowns) EXPECT_EQ(dropdown->value, 0);
   EXPECT_TRUE(s.toggles[4]->isOn);

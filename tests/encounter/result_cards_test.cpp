@@ -161,14 +161,14 @@ TEST_F(ResultCards, ClosingTheResultsRemovesTheCardsAndGoesBackToTheForm) {
   build({drone, ooze});
   s.form.setActive(false);
   s.results.setActive(true);
-  encounter::cerrarEncuentros(s.scene, &s.form, &s.results);
+  encounter::backToForm(s.scene, &s.form, &s.results);
   EXPECT_TRUE(s.cards().empty());
   EXPECT_TRUE(s.form.activeSelf());
   EXPECT_FALSE(s.results.activeSelf());
 
   s.form.setActive(false);
   s.results.setActive(true);
-  encounter::cerrarEncuentros(s.scene, &s.form, &s.results);  // with no cards left
+  encounter::backToForm(s.scene, &s.form, &s.results);  // with no cards left
   EXPECT_TRUE(s.form.activeSelf());
   EXPECT_FALSE(s.results.activeSelf());
 }
