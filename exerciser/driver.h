@@ -20,7 +20,6 @@ using fakes::LoadPlanner;
 using fakes::RecordingApplication;
 using fakes::SeededRandom;
 using fakes::WatchedAdsSdk;
-using WatchedApplication = RecordingApplication;  // the front-end driver's name for it
 
 class Driver {
  public:
@@ -35,9 +34,12 @@ class Driver {
   virtual const LoadPlanner& loads() const = 0;
   virtual double realTime() const = 0;
   virtual double gameTime() const = 0;
-  // The SDK as the app sees it, for a driver that watches every call (the session then follows
-  // the advert cycle call by call); null for one that does not.
-  virtual WatchedAdsSdk* watchedAds() = 0;
+  // The SDK as the app sees it, every call watched, so that the session follows the advert cycle
+  // call by call.
+  virtual WatchedAdsSdk& watchedAds() = 0;
+  // Whether a wait runs a loop of the driver's own, which ticks the routines whenever one comes
+  // due (the window's), rather than one tick at its end.
+  virtual bool loopsOnItsOwn() const = 0;
 
   // Each makes one event happen on a control the session found on the screen as it stands.
   // press() returns what the action let out, when the driver sees that itself.

@@ -64,6 +64,9 @@ std::string describe(const Event& event) {
       return "turn the wheel " + seconds(e.turns) + " at " + seconds(e.x) + ", " + seconds(e.y) +
              " of the window";
     }
+    std::string operator()(const OutOfLuck&) const {
+      return "let the next request draw only patterns the form cannot spend";
+    }
     std::string operator()(const FailuresPileUp& e) const {
       return "let failed requests pile up to a count of " + std::to_string(e.count);
     }

@@ -52,6 +52,12 @@ struct FailuresPileUp {
   std::int32_t count = 100;
 };
 
+// The app's luck runs out for its next request: each pattern it draws is one that fits the form
+// but cannot be spent, so every attempt fails, as chance may have it once in a long while. It
+// changes nothing where the form has no such pattern. Such a request is what brings the message
+// over the results screen, and with it "Generate again" after the message.
+struct OutOfLuck {};
+
 // The keys of a desktop form: Tab and Shift+Tab walk the controls of the panel on top, Enter and
 // Space press the one with the keyboard (Enter in a text field presses the panel's first button),
 // Escape closes what lies on top of something else. Only a mode with a keyboard sends them.
@@ -76,7 +82,7 @@ struct Scroll {
   float turns = 1.0f;  // positive scrolls up
 };
 
-using Event = std::variant<Press, Type, Choose, Flip, Wait, CloseAdvert, FailuresPileUp, PressKey,
+using Event = std::variant<Press, Type, Choose, Flip, Wait, CloseAdvert, FailuresPileUp, OutOfLuck, PressKey,
                            PressCovered, Scroll>;
 
 // One line that says what the event does, with the typed text quoted and escaped.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/app_host.h"
+
 namespace exerciser {
 namespace {
 
@@ -9,6 +11,10 @@ constexpr const char* kRule = "the adverts follow their cycle";
 // What the cycle waits, as the routines hold it: the single-precision values widened.
 constexpr double kInterval = static_cast<double>(180.0f);
 constexpr double kPollPeriod = static_cast<double>(0.5f);
+// How late a loop that wakes for its routines may run what is due: a real-time wait ends on its
+// deadline; game time moves on by at most a frame's step in a tick.
+constexpr double kOnTime = 1e-3;
+constexpr double kOnTimeInGameTime = app::AppHost::kMaxGameStep + 1e-3;
 
 const char* nameOf(AdCall::Kind kind) {
   switch (kind) {
@@ -67,6 +73,49 @@ void ExpectedAdverts::afterStartUp(const std::vector<AdCall>& calls, const LoadP
 void ExpectedAdverts::afterTick(const std::vector<AdCall>& calls, int notLoadedYet, bool loadedBefore,
                                 bool loadedAfter, double realNow, double gameNow, const LoadPlanner& loads,
                                 std::vector<std::string>& broken) {
+  tick(calls, notLoadedYet, loadedBefore, loadedAfter, realNow, gameNow, false, loads, broken);
+}
+
+void ExpectedAdverts::afterLoop(const std::vector<AdCall>& calls, int notLoadedYet, double realEnd,
+                                double gameEnd, const LoadPlanner& loads, std::vector<std::string>& broken) {
+  int failedChecks = 0;
+  for (std::size_t begin = 0; begin < calls.size();) {
+    std::size_t end = begin + 1;
+    while (end < calls.size() && calls[end].realTime == calls[begin].realTime &&
+           calls[end].gameTime == calls[begin].gameTime) {
+      ++end;
+    }
+    const std::vector<AdCall> ofTick(calls.begin() + static_cast<std::ptrdiff_t>(begin),
+                                     calls.begin() + static_cast<std::ptrdiff_t>(end));
+    const int failed = static_cast<int>(std::count_if(ofTick.begin(), ofTick.end(), [](const AdCall& call) {
+      return call.kind == AdCall::Kind::isLoaded && !call.loaded;
+    }));
+    failedChecks += failed;
+    tick(ofTick, failed, std::nullopt, std::nullopt, calls[begin].realTime, calls[begin].gameTime, true,
+         loads, broken);
+    begin = end;
+  }
+  if (notLoadedYet != failedChecks) {
+    broken.push_back(std::string(kRule) + ": \"Todavia no\" written " + std::to_string(notLoadedYet) +
+                     " times in a wait whose checks found no advert " + std::to_string(failedChecks) +
+                     " times");
+  }
+  lastTick_ = realEnd;
+  for (const PendingLoad& load : pending_) loaded_ = loaded_ || (!load.fails && realEnd >= load.finishesAt);
+  std::erase_if(pending_, [&](const PendingLoad& load) { return realEnd >= load.finishesAt; });
+  if (phase_ == Phase::interval && realEnd > deadline_ + kOnTime) {
+    broken.push_back(std::string(kRule) + ": the interval ended at " + std::to_string(deadline_) +
+                     " s and no load was asked for by " + std::to_string(realEnd) + " s");
+  } else if (phase_ == Phase::poll && gameEnd > deadline_ + kOnTimeInGameTime) {
+    broken.push_back(std::string(kRule) + ": a check was due at " + std::to_string(deadline_) +
+                     " s of game time and none was made by " + std::to_string(gameEnd) + " s");
+  }
+}
+
+void ExpectedAdverts::tick(const std::vector<AdCall>& calls, int notLoadedYet, std::optional<bool> readBefore,
+                           std::optional<bool> readAfter, double realNow, double gameNow, bool onTime,
+                           const LoadPlanner& loads, std::vector<std::string>& broken) {
+  const bool loadedBefore = readBefore.value_or(loaded_);
   lastTick_ = realNow;
   for (PendingLoad& load : pending_) load.askedThisTick = false;
   // Loads asked for in an earlier tick whose time has come finish in this one, before or after the
@@ -78,6 +127,13 @@ void ExpectedAdverts::afterTick(const std::vector<AdCall>& calls, int notLoadedY
 
   const bool due =
       (phase_ == Phase::interval && realNow >= deadline_) || (phase_ == Phase::poll && gameNow >= deadline_);
+  if (due && onTime && phase_ == Phase::interval && realNow > deadline_ + kOnTime) {
+    broken.push_back(std::string(kRule) + ": the interval ended at " + std::to_string(deadline_) +
+                     " s and its load came at " + std::to_string(realNow) + " s");
+  } else if (due && onTime && phase_ == Phase::poll && gameNow > deadline_ + kOnTimeInGameTime) {
+    broken.push_back(std::string(kRule) + ": a check was due at " + std::to_string(deadline_) +
+                     " s of game time and came at " + std::to_string(gameNow) + " s");
+  }
   std::size_t at = 0;
   auto next = [&](AdCall::Kind kind) {
     if (at < calls.size() && calls[at].kind == kind) return &calls[at++];
@@ -132,6 +188,8 @@ void ExpectedAdverts::afterTick(const std::vector<AdCall>& calls, int notLoadedY
                      (due ? "makes one check" : "was not due"));
   }
   // The flag rises only when a load brings an advert and falls only when one is shown.
+  const bool loadedAfter = readAfter.value_or((loadedBefore || advertArrives) && !shown);
+  loaded_ = loadedAfter;
   if (!advertArrives && loadedAfter != (loadedBefore && !shown)) {
     broken.push_back(std::string(kRule) + ": the loaded flag changed with no load finishing and no show");
   } else if (advertArrives && !shown && !loadedAfter) {
@@ -145,19 +203,6 @@ void ExpectedAdverts::afterOtherEvent(const std::vector<AdCall>& calls, int notL
     broken.push_back(std::string(kRule) + ": with no time passing the app asked the SDK to " + listOf(calls) +
                      " and wrote \"Todavia no\" " + std::to_string(notLoadedYet) + " times");
   }
-}
-
-void ExpectedAdverts::afterUnwatchedStartUp(const LoadPlanner& loads, double realNow) {
-  // Start-up asks for the banner's load first, then the full-screen advert's.
-  if (loads.planned().empty()) return;
-  const auto& banner = loads.planned().front();
-  bannerDueAt_ = banner.load.fails ? -1.0 : banner.askedAt + static_cast<double>(banner.load.delaySeconds);
-  deadline_ = realNow + kInterval;
-}
-
-void ExpectedAdverts::afterUnwatchedTick(double realNow, bool advertOnScreen) {
-  lastTick_ = realNow;
-  onScreen_ = advertOnScreen;
 }
 
 bool ExpectedAdverts::bannerIn() const { return bannerDueAt_ >= 0.0 && lastTick_ >= bannerDueAt_; }

@@ -2,6 +2,7 @@
 // is in, and the full-screen cycle (wait 180 s of real time, load, check every 0.5 s of game time
 // until an advert is loaded, show it, wait again), worked out from the loads' plans and the clocks.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,12 @@ class ExpectedAdverts {
   void afterOtherEvent(const std::vector<AdCall>& calls, int notLoadedYet,
                        std::vector<std::string>& broken) const;
 
-  // For a driver whose SDK calls are not watched: start-up has run at `realNow`, and a tick has
-  // ended at `realNow` with the full-screen advert on screen or not, as the SDK shows it.
-  void afterUnwatchedStartUp(const LoadPlanner& loads, double realNow);
-  void afterUnwatchedTick(double realNow, bool advertOnScreen);
+  // For a driver whose own loop ticks the routines whenever one comes due (the front end's): one
+  // wait has run to `realEnd` and `gameEnd`, making `calls` in however many ticks. The calls of
+  // one tick share its clock readings, so each tick is followed as above; and what came due must
+  // have come on time, within a frame of its deadline, before the wait ended.
+  void afterLoop(const std::vector<AdCall>& calls, int notLoadedYet, double realEnd, double gameEnd,
+                 const LoadPlanner& loads, std::vector<std::string>& broken);
 
   void advertClosed() { onScreen_ = false; }
   // A full-screen advert is on screen (shown and not closed since).
@@ -43,11 +46,17 @@ class ExpectedAdverts {
     bool askedThisTick = false;
   };
   enum class Phase { none, interval, poll };
+  // One tick; the loaded flag before and after it, when the driver reads it, else as expected.
+  // `onTime` holds what is due to its deadline.
+  void tick(const std::vector<AdCall>& calls, int notLoadedYet, std::optional<bool> loadedBefore,
+            std::optional<bool> loadedAfter, double realNow, double gameNow, bool onTime,
+            const LoadPlanner& loads, std::vector<std::string>& broken);
 
   Phase phase_ = Phase::none;
   double deadline_ = 0.0;
   std::vector<PendingLoad> pending_;
   bool onScreen_ = false;
+  bool loaded_ = false;        // the full-screen advert's loaded flag, as the loads and shows leave it
   double bannerDueAt_ = -1.0;  // real time the banner's advert arrives; below 0 when it never does
   double lastTick_ = -1.0;
 };

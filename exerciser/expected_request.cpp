@@ -93,6 +93,19 @@ bool formCanGiveAnEncounter(const FormState& form, const ReferenceCatalogue& cat
   return false;
 }
 
+std::vector<std::size_t> patternsThatFail(const FormState& form, const ReferenceCatalogue& catalogue) {
+  const auto numbers = numbersOf(form);
+  if (form.selected[0] == 0 || !numbers) return {};
+  const auto candidates = catalogue.candidates(form);
+  if (!candidates) return {};
+  const std::int32_t budget = reference::budget(numbers->partySize, numbers->partyLevel, form.selected[0]).xp;
+  std::vector<std::size_t> failing;
+  for (std::size_t p = 0; p < reference::kPatterns; ++p) {
+    if (patternFits(p, numbers->maxEnemies) && !patternCanSpend(p, budget, *candidates)) failing.push_back(p);
+  }
+  return failing;
+}
+
 ExpectedRequest expectRequest(const FormState& form, std::int32_t countBefore, std::span<const Draw> draws,
                               const ReferenceCatalogue& catalogue) {
   ExpectedRequest expected;

@@ -62,6 +62,10 @@ class ReferenceCatalogue {
 // a bucket that has creatures left by the filters.
 bool formCanGiveAnEncounter(const FormState& form, const ReferenceCatalogue& catalogue);
 
+// The patterns that fit the form's largest number of enemies but cannot be spent from it, in
+// table order; none when its numbers or filters give no attempt at all.
+std::vector<std::size_t> patternsThatFail(const FormState& form, const ReferenceCatalogue& catalogue);
+
 // The request from `form`, starting from `countBefore`, as `draws` (every number the app drew
 // during it, in order) make it come out.
 ExpectedRequest expectRequest(const FormState& form, std::int32_t countBefore, std::span<const Draw> draws,

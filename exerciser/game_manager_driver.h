@@ -24,7 +24,8 @@ class GameManagerDriver final : public Driver {
   const LoadPlanner& loads() const override { return loads_; }
   double realTime() const override { return realTime_.now(); }
   double gameTime() const override { return host_.gameTime().now(); }
-  WatchedAdsSdk* watchedAds() override { return watched_.get(); }
+  WatchedAdsSdk& watchedAds() override { return *watched_; }
+  bool loopsOnItsOwn() const override { return false; }
 
   std::optional<std::string> press(engine::SceneObject& button) override;
   void type(engine::SceneObject& field, const std::string& text, bool append) override;

@@ -219,6 +219,8 @@ Event RandomUser::next(const Session::Screen& screen) {
     return FailuresPileUp{chance(0.5) ? top - static_cast<std::int32_t>(below(3))
                                       : 100 + static_cast<std::int32_t>(below(1u << 30))};
   }
+  // Now and then the app's luck runs out, mostly where "Generate again" is one press away.
+  if (chance(screen.top == Panel::results ? 0.2 : screen.top == Panel::form ? 0.02 : 0.0)) return OutOfLuck{};
   if (chance(0.25) || screen.buttons.empty()) return wait();
   return pressOrEdit(screen);
 }

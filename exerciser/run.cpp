@@ -26,9 +26,12 @@ std::string RunReport::text() const {
          std::to_string(tally.selectADifficulty) + " \"Select a difficulty\", " +
          std::to_string(tally.attempts) + " attempts), " + std::to_string(tally.advertsShown) +
          " full-screen adverts, " + std::to_string(tally.notLoadedYet) + " \"Todavia no\"";
+  out += ", " + std::to_string(tally.outOfLuck) + " requests out of luck, " +
+         std::to_string(tally.retriesAfterMessage) + " \"Generate again\" after the message";
   if (tally.keys + tally.coveredPresses > 0) {
     out += ", " + std::to_string(tally.keys) + " keys, " + std::to_string(tally.coveredPresses) +
-           " covered presses, at most " + std::to_string(tally.mostWindows) + " ImGui windows";
+           " covered presses, " + std::to_string(tally.scrolls) + " wheel turns, at most " +
+           std::to_string(tally.mostWindows) + " ImGui windows";
   }
   out += "\n";
   if (passed()) return out + "every rule held\n";

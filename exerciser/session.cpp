@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "catalogue/catalogue_rows.h"
 #include "exerciser/game_manager_driver.h"
 #include "exerciser/invariants.h"
 #include "exerciser/platform_calls.h"
 #include "testing/game_manager_access.h"
+#include "testing/reference.h"
 
 namespace exerciser {
 namespace {
@@ -151,19 +153,25 @@ void Session::startApp() {
   const bool onlyStart = expected_.shown == std::array<bool, kPanels>{true, false, false, false, false};
   if (!onlyStart)
     startUp_.push_back(std::string(rules::kStartUp) + ": the start screen is not the one panel shown");
-  constexpr std::string_view kNoFilter[] = {"Any Size", "Any Criature Type", "Any Environment", "Any Planet"};
-  for (std::size_t k = 0; k < 4; ++k) {
-    const auto& options = expected_.form.options[k + 1];
-    if (options.size() < 2 || options[0] != kNoFilter[k] || expected_.form.selected[k + 1] != 0) {
-      startUp_.push_back(std::string(rules::kStartUp) + ": filter drop-down " + std::to_string(k + 1) +
-                         " does not hold its no-filter entry and the catalogue's values");
+  // The filters' lists are the reference's, not what the app shows: every check of the form from
+  // here on holds the app to them.
+  for (std::size_t k = 0; k < reference::kFilters.size(); ++k) {
+    std::vector<std::string>& options = expected_.form.options[k + 1];
+    const std::vector<std::string> due =
+        reference::optionList(catalogue::catalogueRows(), reference::kFilters[k]);
+    if (options != due || expected_.form.selected[k + 1] != 0) {
+      const auto differ = std::mismatch(options.begin(), options.end(), due.begin(), due.end());
+      startUp_.push_back(
+          std::string(rules::kStartUp) + ": filter drop-down " + std::to_string(k + 1) +
+          " does not hold its no-filter entry and the catalogue's values in the culture's order (" +
+          (differ.first == options.end() || differ.second == due.end()
+               ? std::to_string(options.size()) + " options for " + std::to_string(due.size())
+               : "\"" + *differ.first + "\" where \"" + *differ.second + "\" is due") +
+          ")");
     }
+    options = due;
   }
-  if (WatchedAdsSdk* ads = driver.watchedAds()) {
-    expected_.adverts.afterStartUp(ads->take(), driver.loads(), driver.realTime(), startUp_);
-  } else {
-    expected_.adverts.afterUnwatchedStartUp(driver.loads(), driver.realTime());
-  }
+  expected_.adverts.afterStartUp(driver.watchedAds().take(), driver.loads(), driver.realTime(), startUp_);
 }
 
 Session::Screen Session::screen() {
@@ -198,11 +206,15 @@ void Session::pressButton(engine::SceneObject& button, Panel top,
   pressed_ = action;
   const std::int32_t countBefore = expected_.count;
   const FormState formBefore = expected_.form;
+  const bool request = *action == Action::calcularEncuentros || *action == Action::reloadEncounters;
+  if (request && std::exchange(outOfLuck_, false)) runOutOfLuck(formBefore);
   if (const std::optional<std::string> escaped = perform()) {
     broken.push_back(std::string(rules::kNoEscape) + ": " + nameOf(*action) + " let out " + *escaped);
   }
   std::vector<Draw> draws = driver_->random().takeDraws();
-  if (*action == Action::calcularEncuentros || *action == Action::reloadEncounters) {
+  if (request) {
+    driver_->random().steer = {};  // the luck holds for one request
+    if (*action == Action::reloadEncounters && countBefore >= 100) ++tally_.retriesAfterMessage;
     if (*action == Action::reloadEncounters) expected_.cards.clear();
     const ExpectedRequest request = expectRequest(formBefore, countBefore, draws, referenceCatalogue());
     expected_.requestEnded(request);
@@ -287,6 +299,24 @@ void Session::sendKey(Key key, std::optional<Panel> top, std::vector<std::string
   // sent (the person types with Type and picks with Choose).
 }
 
+void Session::runOutOfLuck(const FormState& form) {
+  const std::vector<std::size_t> failing = patternsThatFail(form, referenceCatalogue());
+  if (failing.empty()) return;
+  ++tally_.outOfLuck;
+  // Only the pattern draws are steered (a creature drawn from a bucket of ten takes a value in
+  // its range all the same), and no more of them than a hundred attempts make: an app that
+  // disagreed on which patterns fit would otherwise draw for ever. The rules follow whatever the
+  // app drew.
+  constexpr std::size_t kMostSteered = 1000;
+  driver_->random().steer = [failing, next = std::size_t{0}](int min, int maxExclusive) mutable {
+    std::optional<int> value;
+    if (min == 0 && maxExclusive == static_cast<int>(reference::kPatterns) && next < kMostSteered) {
+      value = static_cast<int>(failing[next++ % failing.size()]);
+    }
+    return value;
+  };
+}
+
 std::vector<std::string> Session::send(const Event& event) {
   Driver& driver = *driver_;
   const AppParts app = driver.parts();
@@ -330,7 +360,7 @@ std::vector<std::string> Session::send(const Event& event) {
         driver.flip(*controls.toggles[t]);
       }
     } else if (const auto* e = std::get_if<Wait>(&event)) {
-      if (WatchedAdsSdk* ads = driver.watchedAds()) loadedBefore = ads->advertLoaded();
+      loadedBefore = driver.watchedAds().advertLoaded();
       driver.wait(e->realSeconds, e->gameSeconds);
       ticked = true;
     } else if (std::holds_alternative<CloseAdvert>(event)) {
@@ -343,6 +373,10 @@ std::vector<std::string> Session::send(const Event& event) {
         GameManagerTestAccess::numEncuentros(app.game) = e->count;
         expected_.count = e->count;
       }
+    } else if (std::holds_alternative<OutOfLuck>(event)) {
+      outOfLuck_ = true;
+    } else if (const auto* e = std::get_if<Scroll>(&event)) {
+      if (driver.scroll(e->x, e->y, e->turns)) ++tally_.scrolls;
     } else if (const auto* e = std::get_if<PressKey>(&event)) {
       sendKey(e->key, top, broken);
     } else if (const auto* e = std::get_if<PressCovered>(&event)) {
@@ -357,22 +391,20 @@ std::vector<std::string> Session::send(const Event& event) {
   const PlatformCalls calls = platformCallsOf(driver.application().take());
   ++tally_.events;
   tally_.notLoadedYet += static_cast<std::uint64_t>(calls.notLoadedYet);
-  if (WatchedAdsSdk* ads = driver.watchedAds()) {
-    const std::vector<AdCall> adCalls = ads->take();
-    tally_.advertsShown +=
-        static_cast<std::uint64_t>(std::count_if(adCalls.begin(), adCalls.end(), [](const AdCall& call) {
-          return call.kind == AdCall::Kind::interstitialShow;
-        }));
-    if (ticked) {
-      expected_.adverts.afterTick(adCalls, calls.notLoadedYet, loadedBefore, ads->advertLoaded(),
-                                  driver.realTime(), driver.gameTime(), driver.loads(), broken);
-    } else {
-      expected_.adverts.afterOtherEvent(adCalls, calls.notLoadedYet, broken);
-    }
+  WatchedAdsSdk& ads = driver.watchedAds();
+  const std::vector<AdCall> adCalls = ads.take();
+  tally_.advertsShown +=
+      static_cast<std::uint64_t>(std::count_if(adCalls.begin(), adCalls.end(), [](const AdCall& call) {
+        return call.kind == AdCall::Kind::interstitialShow;
+      }));
+  if (ticked && driver.loopsOnItsOwn()) {
+    expected_.adverts.afterLoop(adCalls, calls.notLoadedYet, driver.realTime(), driver.gameTime(),
+                                driver.loads(), broken);
   } else if (ticked) {
-    const bool onScreen = app.ads.visibleFullScreenAdvert().has_value();
-    tally_.advertsShown += onScreen && !covered;
-    expected_.adverts.afterUnwatchedTick(driver.realTime(), onScreen);
+    expected_.adverts.afterTick(adCalls, calls.notLoadedYet, loadedBefore, ads.advertLoaded(),
+                                driver.realTime(), driver.gameTime(), driver.loads(), broken);
+  } else {
+    expected_.adverts.afterOtherEvent(adCalls, calls.notLoadedYet, broken);
   }
   if (!pressed_ && !driver.random().takeDraws().empty()) {
     broken.push_back(std::string(rules::kDraws) + ": the app drew numbers outside a request");

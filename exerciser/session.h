@@ -69,7 +69,10 @@ class Session {
     std::uint64_t notLoadedYet = 0;
     std::uint64_t keys = 0;
     std::uint64_t coveredPresses = 0;
-    int mostWindows = 0;  // the most windows the drawing kept at once
+    std::uint64_t scrolls = 0;
+    std::uint64_t outOfLuck = 0;            // requests whose every pattern was one that fails
+    std::uint64_t retriesAfterMessage = 0;  // "Generate again" with the count at 100 or more
+    int mostWindows = 0;                    // the most windows the drawing kept at once
   };
   const Tally& tally() const { return tally_; }
 
@@ -88,6 +91,8 @@ class Session {
                    const std::function<std::optional<std::string>()>& perform,
                    std::vector<std::string>& broken);
   void sendKey(Key key, std::optional<Panel> top, std::vector<std::string>& broken);
+  // The request about to run from `form` draws only the patterns that fail on it.
+  void runOutOfLuck(const FormState& form);
 
   const std::uint64_t seed_;
   const MakeDriver makeDriver_;
@@ -97,6 +102,7 @@ class Session {
   std::vector<std::string> startUp_;
   std::optional<Action> pressed_;  // the action the event pressed
   bool succeeded_ = false;         // the event ended in a successful request
+  bool outOfLuck_ = false;         // the next request draws only the patterns that fail
   Tally tally_;
 };
 

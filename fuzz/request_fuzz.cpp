@@ -1,6 +1,6 @@
-// A person's sitting with the app, from a script of typed texts, picked options, ticked books and
-// pressed buttons (request_script.h), sent as events to the exerciser's session: the real scene
-// and the real GameManager around faked engine services, with every rule of the exerciser
+// A person's sitting with the app, from a script of typed texts, picked options, ticked books,
+// pressed buttons, waits and closed adverts (request_script.h), sent as events to the exerciser's session:
+// the real scene and the real GameManager around faked engine services, with every rule of the exerciser
 // checked after every event. A broken rule, an escaped exception or a sanitizer report is a
 // finding.
 #include <algorithm>
@@ -44,6 +44,12 @@ std::vector<exerciser::Event> eventsOf(exerciser::Session& session, const Step& 
       }
       return {};
     }
+    case Action::wait:
+      return {exerciser::Wait{step.realSeconds, step.gameSeconds}};
+    case Action::closeAdvert:
+      return {exerciser::CloseAdvert{}};
+    case Action::outOfLuck:
+      return {exerciser::OutOfLuck{}};
     case Action::failures: {
       // Counts below 100 are no evening of failures; the session keeps them out.
       constexpr std::uint32_t kLargest = std::numeric_limits<std::int32_t>::max();

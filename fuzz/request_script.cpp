@@ -1,6 +1,8 @@
 #include "request_script.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace request_script {
@@ -57,6 +59,22 @@ Unsigned numberOf(std::string_view text) {
   return value;
 }
 
+// A number of seconds, digits with an optional fraction, up to `kMostSeconds`; none where the
+// text starts with no digit.
+constexpr double kMostSeconds = 1000.0;
+std::optional<double> secondsOf(std::string_view text) {
+  double value = 0.0;
+  std::size_t i = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10.0 + (text[i] - '0');
+  if (i == 0) return std::nullopt;
+  if (i < text.size() && text[i] == '.') {
+    double unit = 0.1;
+    for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, unit /= 10.0)
+      value += unit * (text[i] - '0');
+  }
+  return std::min(value, kMostSeconds);
+}
+
 template <std::size_t N>
 bool findKey(const std::array<std::string_view, N>& keys, std::string_view key, std::size_t& at) {
   for (at = 0; at < N; ++at) {
@@ -75,6 +93,12 @@ Script readScript(std::string_view text) {
     const std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
 
+    if (line == "close" || line == "luck") {
+      Step step;
+      step.action = line == "close" ? Action::closeAdvert : Action::outOfLuck;
+      script.steps.push_back(std::move(step));
+      continue;
+    }
     const std::size_t blank = line.find(' ');
     if (blank == std::string_view::npos) continue;
     const std::string_view key = line.substr(0, blank);
@@ -97,6 +121,15 @@ Script readScript(std::string_view text) {
       step = {Action::press, 0, 0, std::string(rest)};
     } else if (key == "failures") {
       step = {Action::failures, 0, numberOf(rest), {}};
+    } else if (key == "wait") {
+      const std::optional<double> real = secondsOf(rest);
+      if (!real) continue;
+      const std::size_t blank2 = rest.find(' ');
+      const std::optional<double> game =
+          blank2 == std::string_view::npos ? real : secondsOf(rest.substr(blank2 + 1));
+      step.action = Action::wait;
+      step.realSeconds = *real;
+      step.gameSeconds = game.value_or(*real);
     } else {
       continue;
     }

@@ -10,6 +10,10 @@
 //   books 110011111111            ticks (1) or clears (anything else) the source books in order
 //   press generate                presses the button of that name (the scene's) on the panel on top
 //   failures 2147483647           a long evening of failed requests has left the count there
+//   wait 60  /  wait 60 0.25      time passes: real seconds, then game seconds (the same when left
+//                                 out; a paused app's game time stands: wait 60 0); at most 1000
+//   close                         closes the full-screen advert on screen
+//   luck                          the next request draws only patterns the form cannot spend
 // Any other line is ignored, so a mutated script still reads as some sequence of steps.
 #pragma once
 #include <cstddef>
@@ -20,13 +24,15 @@
 
 namespace request_script {
 
-enum class Action { type, select, books, press, failures };
+enum class Action { type, select, books, press, failures, wait, closeAdvert, outOfLuck };
 
 struct Step {
   Action action = Action::press;
   std::size_t widget = 0;    // the text field (0 to 2) or drop-down (0 to 4) of the form
   std::uint32_t number = 0;  // the option picked, or the count of failed attempts
   std::string text;          // what is typed, the books' states, or the button pressed
+  double realSeconds = 0.0;  // how long a wait lasts
+  double gameSeconds = 0.0;
 };
 
 struct Script {

@@ -57,9 +57,7 @@ class CatalogueScene {
 
   // The build as start-up runs it, over the built-in table or over the given rows.
   void build() { build(catalogue::catalogueRows()); }
-  void build(std::span<const catalogue::Row> rows) {
-    catalogue::buildCatalogue(rows, form, listaEnemies_);
-  }
+  void build(std::span<const catalogue::Row> rows) { catalogue::buildCatalogue(rows, form, listaEnemies_); }
   const catalogue::CrBuckets* buckets() const { return listaEnemies_.get(); }
 
  private:

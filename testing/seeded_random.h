@@ -24,7 +24,7 @@ class SeededRandom final : public engine::Random {
   // Whether the draws are kept for takeDraws(); a long benchmark keeps none.
   enum class Keep { draws, nothing };
 
-  explicit SeededRandom(std::uint64_t seed, Keep keep = Keep::draws) : engine_(seed), keep_(keep) {}
+  explicit SeededRandom(std::uint64_t seed, Keep keep = Keep::draws) : engine_(fold(seed)), keep_(keep) {}
 
   // When set, a draw it answers takes that value in place of the generator's; it must lie in the
   // range asked for. The generator's stream is not drawn on for it.
@@ -40,13 +40,16 @@ class SeededRandom final : public engine::Random {
   }
 
   // Starts the stream afresh from `seed`.
-  void reseed(std::uint64_t seed) { engine_.seed(seed); }
+  void reseed(std::uint64_t seed) { engine_.seed(fold(seed)); }
 
   // The draws since the last call, oldest first.
   std::vector<Draw> takeDraws() { return std::exchange(draws_, {}); }
 
  private:
-  std::mt19937_64 engine_;
+  // The generator takes 32 bits; a seed that fits in them is used as it is.
+  static std::uint32_t fold(std::uint64_t seed) { return static_cast<std::uint32_t>(seed ^ (seed >> 32)); }
+
+  std::mt19937 engine_;
   const Keep keep_;
   std::vector<Draw> draws_;
 };

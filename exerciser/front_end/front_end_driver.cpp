@@ -55,6 +55,10 @@ FrontEndDriver::FrontEndDriver(std::uint64_t seed)
       {0, 0, 1920, 1080}, {0, 0, 1366, 768}, {0, 0, 1280, 720}, {0, 0, 800, 600}};
   options.display = kDisplays[seed % std::size(kDisplays)];
   options.ads.planLoad = [planner = loads_.get()] { return planner->next(); };
+  options.sdk = [this](const app::AppHost::SdkParts& parts) -> adsdk::AdsSdk& {
+    watched_ = std::make_unique<WatchedAdsSdk>(parts.localAds, *loads_, parts.realTime, parts.gameTime);
+    return *watched_;
+  };
   frontEnd_ = std::make_unique<desktop::HeadlessFrontEnd>(application_, random_, options);
   clock_->frontEnd = frontEnd_.get();
 }
@@ -89,18 +93,17 @@ const desktop::DrawnItem* FrontEndDriver::atRest(const engine::SceneObject& cont
   return frontEnd_->drawn(control, option);
 }
 
-std::pair<float, float> FrontEndDriver::reveal(const engine::SceneObject& control) {
+desktop::ScreenRect FrontEndDriver::reveal(const engine::SceneObject& control) {
   const engine::SceneObject& panel = panelOf(control);
   for (int turn = 0; turn <= kMostScrolls; ++turn) {
     const desktop::DrawnItem* item = atRest(control);
     const desktop::DrawnItem* window = frontEnd_->drawn(panel);
     if (item == nullptr || window == nullptr) break;
     if (within(item->rect, window->rect)) {
-      return {item->rect.x + item->rect.width / 2.0f, item->rect.y + item->rect.height / 2.0f};
+      return item->rect;
     }
     // Scroll towards it, with the pointer over the panel.
-    frontEnd_->movePointer(window->rect.x + window->rect.width / 2.0f,
-                           window->rect.y + window->rect.height / 2.0f);
+    frontEnd_->movePointer(window->rect);
     frontEnd_->scroll(item->rect.y < window->rect.y ? 1.0f : -1.0f);
     settle();
   }
@@ -108,8 +111,7 @@ std::pair<float, float> FrontEndDriver::reveal(const engine::SceneObject& contro
 }
 
 void FrontEndDriver::click(const engine::SceneObject& control) {
-  const auto [x, y] = reveal(control);
-  frontEnd_->clickAt(x, y);
+  frontEnd_->clickAt(reveal(control));
   settle();
 }
 
@@ -157,11 +159,11 @@ void FrontEndDriver::choose(engine::SceneObject& dropdown, int option) {
     const auto list = frontEnd_->view().sceneView().openListRect();
     if (!list || item == nullptr) break;
     if (within(item->rect, *list)) {
-      frontEnd_->clickAt(item->rect.x + item->rect.width / 2.0f, item->rect.y + item->rect.height / 2.0f);
+      frontEnd_->clickAt(item->rect);
       settle();
       return;
     }
-    frontEnd_->movePointer(list->x + list->width / 2.0f, list->y + list->height / 2.0f);
+    frontEnd_->movePointer(*list);
     frontEnd_->scroll(item->rect.y < list->y ? 1.0f : -1.0f);
     settle();
   }
@@ -178,7 +180,7 @@ void FrontEndDriver::closeAdvert() {
   for (int i = 0; i < 3; ++i) frontEnd_->frame(0.0);
   const auto& close = frontEnd_->view().advertView().closeControlRect();
   if (!close) throw std::runtime_error("the full-screen advert's close control is not drawn");
-  frontEnd_->clickAt(close->x + close->width / 2.0f, close->y + close->height / 2.0f);
+  frontEnd_->clickAt(*close);
   settle();
 }
 

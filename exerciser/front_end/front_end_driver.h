@@ -19,12 +19,13 @@ class FrontEndDriver final : public Driver {
 
   void start() override;
   AppParts parts() override;
-  WatchedApplication& application() override { return application_; }
+  RecordingApplication& application() override { return application_; }
   SeededRandom& random() override { return random_; }
   const LoadPlanner& loads() const override { return *loads_; }
   double realTime() const override { return frontEnd_->now(); }
-  double gameTime() const override { return frontEnd_->now(); }
-  WatchedAdsSdk* watchedAds() override { return nullptr; }
+  double gameTime() const override { return frontEnd_->host().gameTime().now(); }
+  WatchedAdsSdk& watchedAds() override { return *watched_; }
+  bool loopsOnItsOwn() const override { return true; }
 
   std::optional<std::string> press(engine::SceneObject& button) override;
   void type(engine::SceneObject& field, const std::string& text, bool append) override;
@@ -45,9 +46,9 @@ class FrontEndDriver final : public Driver {
   class Clock;
   // Frames with no time passing, until the queued input has reached the app.
   void settle();
-  // Scrolls `control` into sight in its panel and returns the point at its middle. Throws when
-  // it is never drawn in sight.
-  std::pair<float, float> reveal(const engine::SceneObject& control);
+  // Scrolls `control` into sight in its panel and returns where it is drawn. Throws when it is
+  // never drawn in sight.
+  desktop::ScreenRect reveal(const engine::SceneObject& control);
   void click(const engine::SceneObject& control);
   // Where the view draws a control (or an option of its open list) once it has come to rest, as
   // a person sees it before clicking: a dialog or list that opened lays itself out over a few
@@ -56,10 +57,11 @@ class FrontEndDriver final : public Driver {
 
   // How the driver works a list: with the pointer or with the keys.
   std::mt19937_64 choices_;
-  WatchedApplication application_;
+  RecordingApplication application_;
   SeededRandom random_;
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<LoadPlanner> loads_;
+  std::unique_ptr<WatchedAdsSdk> watched_;  // made as the front end's host is
   std::unique_ptr<desktop::HeadlessFrontEnd> frontEnd_;
 };
 

@@ -4,15 +4,14 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
-#include <random>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "desktop/testing/headless_front_end.h"
-#include "support/fakes.h"
+#include "testing/recording_application.h"
+#include "testing/scene_queries.h"
+#include "testing/seeded_random.h"
 
 namespace desktop_test {
 
@@ -21,46 +20,11 @@ using desktop::HeadlessFrontEnd;
 using desktop::Key;
 using desktop::ScreenRect;
 
-// The first object under `root` (itself included) that `matches`.
-inline engine::SceneObject* findObject(engine::SceneObject& root,
-                                       const std::function<bool(engine::SceneObject&)>& matches) {
-  if (matches(root)) return &root;
-  for (const auto& child : root.children()) {
-    if (engine::SceneObject* found = findObject(*child, matches)) return found;
-  }
-  return nullptr;
-}
-
-// The first object under `panel` whose widget W satisfies `matches`.
-template <class W>
-engine::SceneObject& withWidget(engine::SceneObject* panel, const std::function<bool(const W&)>& matches,
-                                const std::string& what) {
-  engine::SceneObject* found = findObject(*panel, [&](engine::SceneObject& o) {
-    const W* widget = o.get<W>();
-    return widget != nullptr && matches(*widget);
-  });
-  if (found == nullptr) throw std::logic_error("no " + what);
-  return *found;
-}
-
-inline engine::SceneObject& buttonIn(engine::SceneObject* panel, const std::string& caption) {
-  return withWidget<engine::Button>(
-      panel, [&](const engine::Button& b) { return b.caption == caption; }, "button " + caption);
-}
-
-template <class W>
-engine::SceneObject& nthWith(engine::SceneObject* panel, int n) {
-  int seen = 0;
-  engine::SceneObject* found =
-      findObject(*panel, [&](engine::SceneObject& o) { return o.get<W>() && seen++ == n; });
-  if (found == nullptr) throw std::logic_error("no such widget");
-  return *found;
-}
-
-inline engine::SceneObject& labelWithText(engine::SceneObject* panel, const std::string& text) {
-  return withWidget<engine::TextLabel>(
-      panel, [&](const engine::TextLabel& l) { return l.text == text; }, "label " + text);
-}
+using scene_query::buttonIn;
+using scene_query::findObject;
+using scene_query::labelWithText;
+using scene_query::nthWith;
+using scene_query::withWidget;
 
 inline bool inside(const ScreenRect& inner, const ScreenRect& outer) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
@@ -74,8 +38,7 @@ inline bool overlap(const ScreenRect& a, const ScreenRect& b) {
 class HeadlessApp : public ::testing::Test {
  public:
   fakes::RecordingApplication application;
-  fakes::ScriptedRandom random;
-  std::mt19937 draws{7u};
+  fakes::SeededRandom random{7u, fakes::SeededRandom::Keep::nothing};
   std::unique_ptr<HeadlessFrontEnd> app;
 
   // Frames are only built, not drawn into pixels, unless a test looks at them.
@@ -90,9 +53,6 @@ class HeadlessApp : public ::testing::Test {
   // Starts the app anew with `options`.
   void open(const HeadlessFrontEnd::Options& options) {
     app.reset();
-    random.fallback = [this](int min, int maxExclusive) {
-      return min >= maxExclusive ? min : std::uniform_int_distribution<int>(min, maxExclusive - 1)(draws);
-    };
     app = std::make_unique<HeadlessFrontEnd>(application, random, options);
     app->start();
     settle();
@@ -125,7 +85,7 @@ class HeadlessApp : public ::testing::Test {
     if (item == nullptr) throw std::logic_error(object.name() + " is not drawn");
     for (int turn = 0; turn < 60 && !inside(item->rect, reachable(option)); ++turn) {
       const ScreenRect area = reachable(option);
-      app->movePointer(area.x + area.width / 2.0f, area.y + area.height / 2.0f);
+      app->movePointer(area);
       app->scroll(item->rect.y < area.y ? 1.0f : -1.0f);
       app->runFor(0.1);
       item = drawn(object, option);
@@ -139,12 +99,13 @@ class HeadlessApp : public ::testing::Test {
     app->clickAt(x, y);
     settle();
   }
+  void clickAt(const ScreenRect& rect) {
+    app->clickAt(rect);
+    settle();
+  }
 
   // Presses what the last frame drew for `object`, scrolling it into sight first.
-  void click(const engine::SceneObject& object, int option = -1) {
-    const ScreenRect r = scrollTo(object, option).rect;
-    clickAt(r.x + r.width / 2.0f, r.y + r.height / 2.0f);
-  }
+  void click(const engine::SceneObject& object, int option = -1) { clickAt(scrollTo(object, option).rect); }
 
   void typeInto(const engine::SceneObject& field, const std::string& text) {
     click(field);

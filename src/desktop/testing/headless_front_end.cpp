@@ -7,7 +7,7 @@ namespace desktop {
 HeadlessFrontEnd::HeadlessFrontEnd(engine::Application& application, engine::Random& random,
                                    const Options& options)
     : rasterise_(options.rasterise),
-      host_({application, random, realTime_}, {.adverts = options.ads}),
+      host_({application, random, realTime_}, {.adverts = options.ads, .sdk = options.sdk}),
       canvas_(placeWindow(options.display).window.width, placeWindow(options.display).window.height),
       frontEnd_(host_, canvas_.renderer(), options.ui) {}
 

@@ -9,7 +9,7 @@
 //   app.start();
 //   app.runFor(0.5);                                   // the first frames
 //   const DrawnItem* at = app.drawn(buttonObject);     // where the view drew a control (null: not drawn)
-//   app.clickAt(at->rect.x + at->rect.width / 2, at->rect.y + at->rect.height / 2);
+//   app.clickAt(at->rect);                            // at its middle
 //   app.runFor(0.5);                                   // the click reaches the app, its action runs
 //   app.tapKey(desktop::Key::tab);
 //   app.typeText("4");
@@ -20,6 +20,7 @@
 // view().sceneView().focusedControl() the control with the keyboard; drawn(panel) is a panel's
 // window.
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,7 @@
 #include "desktop/input/key.h"
 #include "desktop/platform/window_placement.h"
 #include "desktop/testing/software_canvas.h"
+#include "desktop/view/rect_layout.h"
 #include "engine/clock.h"
 
 namespace desktop {
@@ -42,6 +44,8 @@ class HeadlessFrontEnd {
     DisplayArea display{0, 0, 1920, 1080};
     UiContext::Options ui;
     adsdk::LocalAdsSdk::Options ads;
+    // The SDK the app talks to, when not the local one itself (one that watches the calls).
+    std::function<adsdk::AdsSdk&(const app::AppHost::SdkParts&)> sdk;
     // Whether frames are drawn into the canvas's pixels. Without, they are built (what is drawn
     // where, what is pressed) at a fraction of the cost, for long runs that look at no pixel.
     bool rasterise = true;
@@ -68,6 +72,11 @@ class HeadlessFrontEnd {
   void typeText(std::string_view utf8);
   // Moves there, presses and lets go.
   void clickAt(float x, float y);
+  // The same at the middle of `rect`, where a person aims.
+  void movePointer(const ScreenRect& rect) {
+    movePointer(rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f);
+  }
+  void clickAt(const ScreenRect& rect) { clickAt(rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f); }
 
   // One frame as the window draws it: real and game time move on by `seconds` (game time by at
   // most app::AppHost::kMaxGameStep), routines whose wait ended resume, the frame takes its share

@@ -7,7 +7,8 @@
 
 #include "desktop/frame/ui_context.h"
 #include "desktop/testing/headless_front_end.h"
-#include "support/fakes.h"
+#include "testing/recording_application.h"
+#include "testing/scripted_random.h"
 
 namespace {
 

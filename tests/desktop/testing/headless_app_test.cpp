@@ -136,7 +136,7 @@ TEST_F(HeadlessAppTest, TheBannerArrivesAtTheBottomAndTheFullScreenAdvertClosesW
   app->savePng(EB_FRAMES_DIR "/full-screen-advert.png");
   const auto& close = app->view().advertView().closeControlRect();
   ASSERT_TRUE(close.has_value());
-  clickAt(close->x + close->width / 2.0f, close->y + close->height / 2.0f);
+  clickAt(*close);
   EXPECT_FALSE(app->host().localAds().visibleFullScreenAdvert());
 }
 

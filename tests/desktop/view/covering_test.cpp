@@ -44,7 +44,7 @@ class Covering : public HeadlessApp {
       if (control && item != nullptr && inside(item->rect, sceneArea()) &&
           !(cover && overlap(item->rect, *cover))) {
         // Text typed after the press must not land in a field under the cover either.
-        clickAt(item->rect.x + item->rect.width / 2.0f, item->rect.y + item->rect.height / 2.0f);
+        clickAt(item->rect);
         app->typeText("9");
         settle();
         ++pressed;
@@ -103,18 +103,18 @@ TEST_F(Covering, NoPressReachesTheScreensUnderTheFullScreenAdvert) {
 
   // Over the message box too.
   click(buttonIn(gm().canvasEncounter, "Generate encounter"));
-  clickAt(close->x + close->width / 2.0f, close->y + close->height / 2.0f);
+  clickAt(*close);
   ASSERT_FALSE(app->host().localAds().visibleFullScreenAdvert());
   click(buttonIn(gm().canvasEncounter, "Generate encounter"));
   ASSERT_TRUE(gm().canvasMensaje->activeSelf());
   waitForFullScreenAdvert();
   const DrawnItem* ok = drawn(buttonIn(gm().canvasMensaje, "OK"));
   ASSERT_NE(ok, nullptr);
-  clickAt(ok->rect.x + ok->rect.width / 2.0f, ok->rect.y + ok->rect.height / 2.0f);
+  clickAt(ok->rect);
   EXPECT_TRUE(gm().canvasMensaje->activeSelf()) << "the box's OK lies under the advert";
   const auto closeAgain = app->view().advertView().closeControlRect();
   ASSERT_TRUE(closeAgain.has_value());
-  clickAt(closeAgain->x + closeAgain->width / 2.0f, closeAgain->y + closeAgain->height / 2.0f);
+  clickAt(*closeAgain);
   EXPECT_FALSE(app->host().localAds().visibleFullScreenAdvert());
   EXPECT_TRUE(gm().canvasMensaje->activeSelf());
 }

@@ -39,7 +39,7 @@ TEST_P(SmallScreens, TheFullScreenAdvertClosesWithItsControlWhereTheViewDrawsIt)
   ASSERT_TRUE(close.has_value());
   const ScreenRect window{0.0f, 0.0f, static_cast<float>(app->width()), static_cast<float>(app->height())};
   EXPECT_TRUE(inside(*close, window));
-  clickAt(close->x + close->width / 2.0f, close->y + close->height / 2.0f);
+  clickAt(*close);
   EXPECT_FALSE(app->host().localAds().visibleFullScreenAdvert());
 }
 
