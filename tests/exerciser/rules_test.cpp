@@ -189,4 +189,39 @@ TEST(Rules, FailuresPiledUpToTheTopOfTheRangeKeepTheCountThere) {
   EXPECT_EQ(count(s), 2147483647);
 }
 
+// A request out of luck after an encounter brings the message over the results screen, and
+// "Generate again" then makes one attempt from the count the message left.
+TEST(Rules, OutOfLuckBringsTheMessageOverTheResultsAndGenerateAgainThenTriesOnce) {
+  const exerciser::ReferenceCatalogue catalogue(catalogue::catalogueRows());
+  Session s(7);
+  ASSERT_EQ(press(s, "openForm"), Broken{});
+  // Up to eight enemies at CR 12 (party of four at level 10, difficulty 4), of one size: some
+  // patterns find their creatures, others point to a bucket with none of that size.
+  ASSERT_EQ(fill(s, "4", "10", "8", 4), Broken{});
+  std::size_t size = 1;
+  for (; size < s.screen().options[1]; ++size) {
+    ASSERT_EQ(s.send(exerciser::Choose{1, size}), Broken{});
+    const auto failing = exerciser::patternsThatFail(s.expected().form, catalogue);
+    if (!failing.empty() && failing.size() < 10 &&
+        exerciser::formCanGiveAnEncounter(s.expected().form, catalogue))
+      break;
+  }
+  ASSERT_LT(size, s.screen().options[1]) << "no size leaves some patterns failing and some not";
+  for (int tries = 0; tries < 20 && s.screen().top != Panel::results; ++tries) {
+    ASSERT_EQ(press(s, s.screen().top == Panel::message ? "close" : "generate"), Broken{});
+  }
+  ASSERT_EQ(s.screen().top, Panel::results);
+
+  ASSERT_EQ(s.send(exerciser::OutOfLuck{}), Broken{});
+  ASSERT_EQ(press(s, "generateAgain"), Broken{});
+  EXPECT_EQ(s.screen().top, Panel::message);
+  EXPECT_EQ(count(s), 100);
+  ASSERT_EQ(press(s, "close"), Broken{});
+  ASSERT_EQ(s.send(exerciser::OutOfLuck{}), Broken{});
+  EXPECT_EQ(press(s, "generateAgain"), Broken{});
+  EXPECT_EQ(count(s), 101) << "one more attempt, and it failed";
+  EXPECT_EQ(s.tally().retriesAfterMessage, 1u);
+  EXPECT_EQ(s.tally().outOfLuck, 2u);
+}
+
 }  // namespace
