@@ -3,10 +3,12 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
 #include "desktop/input/key.h"
+#include "desktop/view/text_sizes.h"
 
 namespace desktop {
 namespace {
@@ -89,14 +91,26 @@ UiContext::UiContext(const Options& options) {
   const float scale = std::max(1.0f, options.pixelScale);
   std::error_code error;
   // Debian's ImGui asserts on a missing font file, so look before loading.
-  if (options.fontPath != nullptr && std::filesystem::is_regular_file(options.fontPath, error)) {
-    loadedFontFile_ = io.Fonts->AddFontFromFileTTF(options.fontPath, options.fontSize * scale, nullptr,
-                                                   kGlyphRanges) != nullptr;
-  }
-  if (!loadedFontFile_) {
+  const bool fileThere =
+      options.fontPath != nullptr && std::filesystem::is_regular_file(options.fontPath, error);
+  for (int i = 0; i < kTextSizeCount; ++i) {
+    const float pixels = textPoints(static_cast<TextSize>(i), options.fontSize) * scale;
     ImFontConfig config;
-    config.SizePixels = 13.0f * scale;
-    io.Fonts->AddFontDefault(&config);
+    // Each glyph once, at whole-pixel advances: drawn one texel to one pixel, as a software
+    // renderer does, a glyph rasterised three times as wide lands squeezed and letters drift
+    // apart or together.
+    config.OversampleH = 1;
+    config.OversampleV = 1;
+    config.PixelSnapH = true;
+    config.SizePixels = pixels;
+    const ImFont* font =
+        fileThere ? io.Fonts->AddFontFromFileTTF(options.fontPath, pixels, &config, kGlyphRanges) : nullptr;
+    if (i == 0) loadedFontFile_ = font != nullptr;
+    if (!loadedFontFile_) {
+      // ImGui's own font is drawn for 13 pixels.
+      config.SizePixels = std::round(pixels * 13.0f / 16.0f);
+      io.Fonts->AddFontDefault(&config);
+    }
   }
   io.FontGlobalScale = 1.0f / scale;
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "desktop/view/text_sizes.h"
+
 namespace desktop {
 namespace {
 
@@ -46,14 +48,14 @@ void AdvertView::drawBanner(const adsdk::LocalAdsSdk& ads, const ScreenRect& str
     draw->AddText({box.x + 4.0f, box.y + 2.0f}, IM_COL32(60, 44, 8, 255), "Ad");
     // Smaller text, kept inside the banner's box whatever its length.
     ImGui::PushClipRect({box.x, box.y}, {box.x + box.width, box.y + box.height}, true);
-    ImGui::SetWindowFontScale(0.85f);
+    ImGui::PushFont(fontOf(TextSize::small));
     ImGui::SetCursorScreenPos({box.x + 26.0f, box.y + 4.0f});
     ImGui::PushStyleColor(ImGuiCol_Text, ImVec4{0.12f, 0.09f, 0.02f, 1.0f});
     ImGui::PushTextWrapPos(box.x - strip.x + box.width - 4.0f);
     ImGui::TextUnformatted(banner->text.c_str());
     ImGui::PopTextWrapPos();
     ImGui::PopStyleColor();
-    ImGui::SetWindowFontScale(1.0f);
+    ImGui::PopFont();
     ImGui::PopClipRect();
     bannerRect_ = box;
   }
@@ -115,9 +117,9 @@ void AdvertView::drawFullScreenAdvert(adsdk::LocalAdsSdk& ads, const ScreenRect&
   ImGui::SetCursorPosY(std::max(ImGui::GetCursorPosY(), ImGui::GetContentRegionAvail().y * 0.36f));
   centredWrappedText("Advertisement", contentWidth);
   ImGui::Spacing();
-  ImGui::SetWindowFontScale(1.3f);
+  ImGui::PushFont(fontOf(TextSize::title));
   centredWrappedText(advert->c_str(), contentWidth);
-  ImGui::SetWindowFontScale(1.0f);
+  ImGui::PopFont();
   ImGui::EndChild();
 
   if (clicked || keys.enter || keys.space || keys.escape) {

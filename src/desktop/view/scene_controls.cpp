@@ -6,6 +6,7 @@
 #include <string>
 
 #include "desktop/view/scene_view.h"
+#include "desktop/view/text_sizes.h"
 
 namespace desktop {
 namespace {
@@ -23,9 +24,11 @@ bool pressedByPointer() { return ImGui::IsItemActivated() && ImGui::IsMouseClick
 void SceneView::drawWidgets(engine::SceneObject& object) {
   if (auto* label = object.get<engine::TextLabel>()) {
     inToggleRow_ = false;
+    if (label->heading) ImGui::PushFont(fontOf(TextSize::title));
     ImGui::PushTextWrapPos(0.0f);
     ImGui::TextUnformatted(label->text.data(), label->text.data() + label->text.size());
     ImGui::PopTextWrapPos();
+    if (label->heading) ImGui::PopFont();
     drawn_.recordLastItem(object);
   }
   if (auto* input = object.get<engine::TextInput>()) drawTextField(object, *input);

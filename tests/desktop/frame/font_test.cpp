@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "desktop/frame/ui_context.h"
 #include "desktop/testing/headless_front_end.h"
+#include "desktop/view/text_sizes.h"
 #include "testing/recording_application.h"
 #include "testing/scripted_random.h"
 
@@ -44,6 +46,35 @@ TEST(Font, DejaVuSansIsLoadedWhenInstalled) {
     GTEST_SKIP() << "fonts-dejavu-core is not installed";
   const desktop::UiContext ui;
   EXPECT_TRUE(ui.loadedFontFile());
+}
+
+// Text is drawn at the size its font was rasterised at, a texel to a pixel, every glyph on a whole
+// pixel: drawn scaled, or from glyphs rasterised wider than they are drawn, small text spaces its
+// letters unevenly.
+TEST(Font, EachTextSizeIsAFontOfItsOwnWithGlyphsOnWholePixels) {
+  for (const char* path : {desktop::kDejaVuSansPath, "/no/such/font.ttf"}) {
+    desktop::UiContext::Options options;
+    options.fontPath = path;
+    const desktop::UiContext ui(options);
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    ASSERT_TRUE(atlas.Build());
+    ASSERT_EQ(atlas.Fonts.Size, desktop::kTextSizeCount) << path;
+    EXPECT_EQ(ImGui::GetIO().FontGlobalScale, 1.0f);
+    for (int i = 0; i < desktop::kTextSizeCount; ++i) {
+      const auto size = static_cast<desktop::TextSize>(i);
+      const ImFont& font = *atlas.Fonts[i];
+      if (ui.loadedFontFile()) {
+        EXPECT_EQ(font.FontSize, desktop::textPoints(size, options.fontSize)) << i;
+      }
+      for (const ImFontGlyph& glyph : font.Glyphs) {
+        const float texels = (glyph.U1 - glyph.U0) * static_cast<float>(atlas.TexWidth);
+        ASSERT_NEAR(texels, glyph.X1 - glyph.X0, 0.01f)
+            << path << " size " << i << " glyph " << glyph.Codepoint;
+        ASSERT_EQ(glyph.AdvanceX, std::round(glyph.AdvanceX))
+            << path << " size " << i << " glyph " << glyph.Codepoint;
+      }
+    }
+  }
 }
 
 // What a person may type or paste into a field shows as itself, not as ImGui's "?".
