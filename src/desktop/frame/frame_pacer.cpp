@@ -25,13 +25,15 @@ double nextCaretChange(double since) {
 
 }  // namespace
 
-void FramePacer::changed(double now) {
-  changedSinceDrawn_ = true;
-  settleUntil_ = std::max(settleUntil_, now + kSettleSeconds);
+void FramePacer::layersChanged(double now) {
+  changed();
+  fadeUntil_ = std::max(fadeUntil_, now + kFadeSeconds);
 }
 
 void FramePacer::drawn(double now, const Drawn& frame) {
   if (frame.editingText && (!editing_ || frame.inputApplied)) caretOrigin_ = now;
+  settleFrames_ = settleAfter_ || frame.tookInput ? kSettleFrames : std::max(0, settleFrames_ - 1);
+  settleAfter_ = false;
   lastDrawn_ = now;
   changedSinceDrawn_ = false;
   busy_ = frame.inputPending || frame.inputHeld;
@@ -41,7 +43,7 @@ void FramePacer::drawn(double now, const Drawn& frame) {
 std::optional<double> FramePacer::nextFrame(double period) const {
   if (!lastDrawn_) return 0.0;
   const double earliest = *lastDrawn_ + period;
-  if (changedSinceDrawn_ || busy_ || *lastDrawn_ < settleUntil_) return earliest;
+  if (changedSinceDrawn_ || busy_ || settleFrames_ > 0 || *lastDrawn_ < fadeUntil_) return earliest;
   if (!editing_) return std::nullopt;
   const double blinkEnds = caretOrigin_ + kBlinkSeconds;
   const double change = caretOrigin_ + nextCaretChange(*lastDrawn_ - caretOrigin_);

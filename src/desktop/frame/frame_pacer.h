@@ -8,16 +8,26 @@ namespace desktop {
 
 class FramePacer {
  public:
-  // Seconds of frames after a change: what ImGui animates by itself (a modal's dimming fading
-  // in, a pop-up laid out unseen in its first frame, hover colours) settles within them.
-  static constexpr double kSettleSeconds = 0.25;
+  // Frames drawn after one that shows a change (input taken, an action run, a panel or list
+  // opened). ImGui carries out in the next frame what a frame asked of it: the keyboard for the
+  // field a new panel focuses, a scroll to what the keyboard moved to, a pop-up shown after its
+  // unseen first frame, the hover over a window that has just appeared.
+  static constexpr int kSettleFrames = 1;
+  // ImGui fades a modal's dimming in over a sixth of a second; with one frame to spare.
+  static constexpr double kFadeSeconds = 1.0 / 6.0 + 1.0 / 60.0;
   // Seconds a caret blinks after the last input; then it stays shown, and the window still, as
   // GTK's carets do by default.
   static constexpr double kBlinkSeconds = 10.0;
 
-  // Something the window shows may have changed in a way ImGui follows over a few frames (input,
-  // a window event, a panel or list that opened or closed): frames for kSettleSeconds.
-  void changed(double now);
+  // Something the window shows may have changed (input, a window event, an action): the next
+  // frame, and kSettleFrames after it.
+  void changed() {
+    changedSinceDrawn_ = true;
+    settleAfter_ = true;
+  }
+  // A panel, a list or an advert opened or closed over the others at `now`: as changed(), and
+  // frames on while a dimming fades in.
+  void layersChanged(double now);
   // Something may have changed that one frame shows (a routine resumed).
   void refresh() { changedSinceDrawn_ = true; }
 
@@ -26,6 +36,7 @@ class FramePacer {
     bool inputHeld = false;     // a key or button is down: ImGui repeats keys and follows drags
     bool editingText = false;   // a text field has the keyboard: its caret blinks
     bool inputApplied = false;  // the frame handed ImGui a key, button or text: the caret shows again
+    bool tookInput = false;     // the frame handed ImGui any input, a pointer move too
   };
   void drawn(double now, const Drawn& frame);
 
@@ -37,8 +48,10 @@ class FramePacer {
 
  private:
   std::optional<double> lastDrawn_;
-  double settleUntil_ = 0.0;
   bool changedSinceDrawn_ = true;
+  bool settleAfter_ = false;
+  int settleFrames_ = 0;
+  double fadeUntil_ = 0.0;
   bool busy_ = false;
   bool editing_ = false;
   double caretOrigin_ = 0.0;

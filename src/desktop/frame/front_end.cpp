@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "desktop/frame/frame_picture.h"
+
 namespace desktop {
 
 FrontEnd::FrontEnd(app::AppHost& host, SDL_Renderer* renderer, const UiContext::Options& ui)
@@ -52,15 +54,26 @@ Actions FrontEnd::buildFrame(double now, const Display& display) {
   return view_.build(host_.scene(), host_.localAds(), applied_.pressHeld);
 }
 
-void FrontEnd::renderFrame() {
-  backend_.render(ImGui::GetDrawData());
-  SDL_RenderPresent(renderer_);
+void FrontEnd::renderFrame() { present(pictureOf(*ImGui::GetDrawData())); }
+
+bool FrontEnd::presentIfChanged() {
+  const std::uint64_t picture = pictureOf(*ImGui::GetDrawData());
+  if (picture == presented_) return false;
+  present(picture);
+  return true;
 }
 
-void FrontEnd::drawFrame(double now, const Display& display) {
+void FrontEnd::present(std::uint64_t picture) {
+  backend_.render(ImGui::GetDrawData());
+  SDL_RenderPresent(renderer_);
+  presented_ = picture;
+}
+
+bool FrontEnd::drawFrame(double now, const Display& display) {
   const Actions pressed = buildFrame(now, display);
-  renderFrame();
+  const bool presented = presentIfChanged();
   finishFrame(now, pressed);
+  return presented;
 }
 
 void FrontEnd::finishFrame(double now, const Actions& pressed) {
@@ -70,11 +83,12 @@ void FrontEnd::finishFrame(double now, const Actions& pressed) {
   drawn.inputHeld = input_.anyHeld();
   drawn.editingText = view_.sceneView().editingText();
   drawn.inputApplied = applied_.keyOrButton;
+  drawn.tookInput = applied_.anyEvent;
   pacer_.drawn(now, drawn);
-  // What the actions did shows in the next frame; a modal or list that opened or closed fades
-  // and lays itself out over a few.
-  if (!pressed.empty()) pacer_.refresh();
-  if (view_.layersChanged()) pacer_.changed(now);
+  // What the actions did shows in the next frame, and settles in the one after; a dialog that
+  // opened fades its dimming in.
+  if (!pressed.empty()) pacer_.changed();
+  if (view_.layersChanged()) pacer_.layersChanged(now);
 }
 
 }  // namespace desktop

@@ -4,6 +4,7 @@
 // input, builds the view, draws and presents it, then runs the actions of what was pressed.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "app/app_host.h"
@@ -32,8 +33,8 @@ class FrontEnd {
 
   // Input waits here for the frames that hand it to ImGui. After queueing some, call changed().
   InputQueue& input() { return input_; }
-  // Something the window shows may have changed at `now` (input, a window event).
-  void changed(double now) { pacer_.changed(now); }
+  // Something the window shows may have changed (input, a window event).
+  void changed() { pacer_.changed(); }
   // The frame rate cap while drawing.
   void setFrameRate(int framesPerSecond);
 
@@ -43,13 +44,24 @@ class FrontEnd {
   // Moves the clocks on to `now` and resumes the routines that came due; returns how many did.
   std::size_t advanceTo(double now);
   bool frameDue(double now) const;
-  // Draws a frame now, due or not: buildFrame(), renderFrame(), finishFrame().
-  void drawFrame(double now, const Display& display);
+  // Draws a frame now, due or not: buildFrame(), presentIfChanged(), finishFrame(). Returns
+  // whether the frame was presented.
+  bool drawFrame(double now, const Display& display);
+  // What the window shows was lost (it was uncovered or resized): the next frame is presented
+  // whatever it shows.
+  void repaint() {
+    presented_.reset();
+    pacer_.changed();
+  }
 
   // The steps of drawFrame(), for a caller that measures them or needs no pixels. Builds the
   // frame (ImGui's draw lists, what was pressed) without running the actions.
   Actions buildFrame(double now, const Display& display);
-  // Draws the built frame into pixels, which costs most of a frame's time, and presents it.
+  // Draws the built frame into pixels and presents it, unless it shows just what the window
+  // already shows: most frames after input do, and rasterising costs most of a frame's time.
+  // Returns whether it presented.
+  bool presentIfChanged();
+  // Draws the built frame into pixels and presents it, changed or not.
   void renderFrame();
   // Runs the actions of what the frame pressed, and says when the next frame is due.
   void finishFrame(double now, const Actions& pressed);
@@ -58,6 +70,8 @@ class FrontEnd {
   bool loadedFontFile() const { return ui_.loadedFontFile(); }
 
  private:
+  void present(std::uint64_t picture);
+
   app::AppHost& host_;
   UiContext ui_;
   RendererBackend backend_;
@@ -68,6 +82,8 @@ class FrontEnd {
   double period_ = 1.0 / 60.0;
   double lastStep_ = 0.0;
   std::optional<double> lastFrame_;
+  // The picture on screen (pictureOf), none before the first frame or after repaint().
+  std::optional<std::uint64_t> presented_;
   InputQueue::Applied applied_;
 };
 

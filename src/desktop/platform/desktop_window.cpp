@@ -87,7 +87,8 @@ void waitForEvents(const std::optional<double>& wakeAt, const engine::Clock& clo
   if (SDL_WaitEventTimeout(&event, timeout) == 0) return;
   do {
     if (event.type == SDL_QUIT) application.quit();
-    if (sdlInput.take(event, frontEnd.input())) frontEnd.changed(clock.now());
+    if (sdlInput.take(event, frontEnd.input())) frontEnd.changed();
+    if (windowNeedsRepaint(event)) frontEnd.repaint();
   } while (SDL_PollEvent(&event) != 0);
 }
 

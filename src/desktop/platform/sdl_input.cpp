@@ -66,6 +66,21 @@ void passOn(InputQueue& input, Key key, bool down, bool& last) {
 
 }  // namespace
 
+bool windowNeedsRepaint(const SDL_Event& event) {
+  if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) return true;
+  if (event.type != SDL_WINDOWEVENT) return false;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool SdlInput::take(const SDL_Event& event, InputQueue& input) {
   switch (event.type) {
     case SDL_MOUSEMOTION:

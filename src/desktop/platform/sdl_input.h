@@ -9,6 +9,11 @@ union SDL_Event;
 
 namespace desktop {
 
+// Whether `event` says that what the window shows was lost or is stale (the window was uncovered,
+// shown or resized, or the renderer lost its targets): the next frame must be presented whatever
+// it shows.
+bool windowNeedsRepaint(const SDL_Event& event);
+
 class SdlInput {
  public:
   // Queues what `event` brings. Returns whether the event may change what the window shows

@@ -68,9 +68,11 @@ void HeadlessFrontEnd::frame(double seconds) {
 }
 
 void HeadlessFrontEnd::drawFrame(double now) {
-  const Actions pressed = frontEnd_.buildFrame(now, display());
-  if (rasterise_) frontEnd_.renderFrame();
-  frontEnd_.finishFrame(now, pressed);
+  if (rasterise_) {
+    if (frontEnd_.drawFrame(now, display())) ++presented_;
+    return;
+  }
+  frontEnd_.finishFrame(now, frontEnd_.buildFrame(now, display()));
 }
 
 int HeadlessFrontEnd::runFor(double seconds) {

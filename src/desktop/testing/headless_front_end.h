@@ -96,6 +96,12 @@ class HeadlessFrontEnd {
   int height() const { return canvas_.height(); }
   double now() const { return realTime_.now(); }
 
+  // How many frames were presented, for options that ask for pixels: a frame that shows what the
+  // window shows already is built but not presented.
+  int framesPresented() const { return presented_; }
+  // The window was uncovered: the next frame is presented whatever it shows.
+  void uncover() { frontEnd_.repaint(); }
+
   // The frame's two halves at the current time, without the actions run (for measuring).
   Actions buildFrame() { return frontEnd_.buildFrame(realTime_.now(), display()); }
   void renderFrame() { frontEnd_.renderFrame(); }
@@ -111,13 +117,14 @@ class HeadlessFrontEnd {
   Display display() const;
   // The window's frame, drawn into the canvas's pixels only when the options ask for them.
   void drawFrame(double now);
-  void changed() { frontEnd_.changed(realTime_.now()); }
+  void changed() { frontEnd_.changed(); }
 
   engine::ManualClock realTime_;
   const bool rasterise_;
   app::AppHost host_;
   SoftwareCanvas canvas_;
   FrontEnd frontEnd_;
+  int presented_ = 0;
 };
 
 }  // namespace desktop

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -10,24 +12,52 @@ using desktop::FramePacer;
 
 constexpr double kPeriod = 1.0 / 60.0;
 
+// Draws the frames the pacer asks for from `at` on, as a loop would; returns their times.
+std::vector<double> framesFrom(FramePacer& pacer, const FramePacer::Drawn& first = {}) {
+  std::vector<double> times;
+  FramePacer::Drawn frame = first;
+  while (const auto next = pacer.nextFrame(kPeriod)) {
+    if (times.size() > 100) break;
+    times.push_back(*next);
+    pacer.drawn(*next, frame);
+    frame = {};
+  }
+  return times;
+}
+
 TEST(FramePacer, DrawsFirstThenOnlyAfterAChangeAndNoFasterThanTheFrameRate) {
   FramePacer pacer;
   EXPECT_EQ(pacer.nextFrame(kPeriod), 0.0) << "the first frame at once";
-  pacer.drawn(0.0, {});
+  pacer.drawn(10.0, {});
   EXPECT_EQ(pacer.nextFrame(kPeriod), std::nullopt) << "nothing changed";
 
-  pacer.changed(10.0);
-  ASSERT_TRUE(pacer.nextFrame(kPeriod));
-  EXPECT_DOUBLE_EQ(*pacer.nextFrame(kPeriod), kPeriod) << "due at once, the last frame long past";
-  pacer.drawn(10.0, {});
-  EXPECT_DOUBLE_EQ(*pacer.nextFrame(kPeriod), 10.0 + kPeriod) << "then frames at the rate while it settles";
-  pacer.drawn(10.0 + FramePacer::kSettleSeconds, {});
-  EXPECT_EQ(pacer.nextFrame(kPeriod), std::nullopt) << "settled";
+  pacer.changed();
+  const auto times = framesFrom(pacer);
+  ASSERT_EQ(times.size(), 1u + FramePacer::kSettleFrames) << "the change's frame and the settle frames";
+  for (std::size_t i = 0; i < times.size(); ++i) EXPECT_DOUBLE_EQ(times[i], 10.0 + kPeriod * (i + 1.0));
 
   pacer.refresh();
-  EXPECT_TRUE(pacer.nextFrame(kPeriod));
-  pacer.drawn(20.0, {});
-  EXPECT_EQ(pacer.nextFrame(kPeriod), std::nullopt) << "a refresh asks for one frame only";
+  EXPECT_EQ(framesFrom(pacer).size(), 1u) << "a refresh asks for one frame only";
+}
+
+TEST(FramePacer, TheSettleFramesFollowTheLastFrameThatTookInput) {
+  FramePacer pacer;
+  pacer.drawn(0.0, {});
+  FramePacer::Drawn input;
+  input.tookInput = true;
+  pacer.drawn(1.0, input);
+  pacer.drawn(1.0 + kPeriod, input);
+  EXPECT_EQ(framesFrom(pacer).size(), std::size_t{FramePacer::kSettleFrames});
+}
+
+TEST(FramePacer, FramesGoOnWhileADialogsDimmingFadesIn) {
+  FramePacer pacer;
+  pacer.drawn(0.0, {});
+  pacer.layersChanged(0.0);
+  const auto times = framesFrom(pacer);
+  ASSERT_FALSE(times.empty());
+  EXPECT_GE(times.back(), FramePacer::kFadeSeconds);
+  EXPECT_LT(times.back(), FramePacer::kFadeSeconds + kPeriod);
 }
 
 TEST(FramePacer, KeepsDrawingWhileInputWaitsOrIsHeld) {

@@ -31,7 +31,9 @@ TEST_F(Idle, APressDrawsAShortRunOfFramesAtTheFrameRate) {
   const int frames = app->runFor(5.0);
   EXPECT_TRUE(gm().canvasAboutUs->activeSelf());
   EXPECT_GE(frames, 3);
-  EXPECT_LE(frames, static_cast<int>(60.0 * (desktop::FramePacer::kSettleSeconds + 0.1)) + 2);
+  // The press, the release, the frame that shows the screen, and the frames while it settles.
+  EXPECT_LE(frames, static_cast<int>(60.0 * desktop::FramePacer::kFadeSeconds) + 3 +
+                        2 * desktop::FramePacer::kSettleFrames);
 }
 
 TEST_F(Idle, TheAdvertCycleStillShowsItsAdvertOnTheSecond) {
