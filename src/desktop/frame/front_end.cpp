@@ -5,8 +5,6 @@
 
 #include <algorithm>
 
-#include "desktop/frame/frame_picture.h"
-
 namespace desktop {
 
 FrontEnd::FrontEnd(app::AppHost& host, SDL_Renderer* renderer, const UiContext::Options& ui)
@@ -54,19 +52,21 @@ Actions FrontEnd::buildFrame(double now, const Display& display) {
   return view_.build(host_.scene(), host_.localAds(), applied_.pressHeld);
 }
 
-void FrontEnd::renderFrame() { present(pictureOf(*ImGui::GetDrawData())); }
+void FrontEnd::renderFrame() { present(Damage::whole()); }
 
 bool FrontEnd::presentIfChanged() {
-  const std::uint64_t picture = pictureOf(*ImGui::GetDrawData());
-  if (picture == presented_) return false;
-  present(picture);
+  const Damage damage = shown_.damageBy(*ImGui::GetDrawData());
+  if (damage.none()) return false;
+  present(damage);
   return true;
 }
 
-void FrontEnd::present(std::uint64_t picture) {
-  backend_.render(ImGui::GetDrawData());
+void FrontEnd::present(const Damage& damage) {
+  ImDrawData* drawData = ImGui::GetDrawData();
+  // Kept before the renderer cuts the lists' clip rectangles down to the damage.
+  shown_.keep(*drawData);
+  backend_.render(drawData, damage);
   SDL_RenderPresent(renderer_);
-  presented_ = picture;
 }
 
 bool FrontEnd::drawFrame(double now, const Display& display) {

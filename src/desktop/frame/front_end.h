@@ -4,12 +4,12 @@
 // input, builds the view, draws and presents it, then runs the actions of what was pressed.
 #pragma once
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 
 #include "app/app_host.h"
 #include "desktop/frame/frame_pacer.h"
 #include "desktop/frame/renderer_backend.h"
+#include "desktop/frame/shown_picture.h"
 #include "desktop/frame/ui_context.h"
 #include "desktop/input/input_queue.h"
 #include "desktop/view/action.h"
@@ -50,7 +50,7 @@ class FrontEnd {
   // What the window shows was lost (it was uncovered or resized): the next frame is presented
   // whatever it shows.
   void repaint() {
-    presented_.reset();
+    shown_.forget();
     pacer_.changed();
   }
 
@@ -58,8 +58,9 @@ class FrontEnd {
   // frame (ImGui's draw lists, what was pressed) without running the actions.
   Actions buildFrame(double now, const Display& display);
   // Draws the built frame into pixels and presents it, unless it shows just what the window
-  // already shows: most frames after input do, and rasterising costs most of a frame's time.
-  // Returns whether it presented.
+  // already shows: most frames after input do, and rasterising costs most of a frame's time. A
+  // renderer that keeps its pixels draws only where the frame differs. Returns whether it
+  // presented.
   bool presentIfChanged();
   // Draws the built frame into pixels and presents it, changed or not.
   void renderFrame();
@@ -70,7 +71,7 @@ class FrontEnd {
   bool loadedFontFile() const { return ui_.loadedFontFile(); }
 
  private:
-  void present(std::uint64_t picture);
+  void present(const Damage& damage);
 
   app::AppHost& host_;
   UiContext ui_;
@@ -82,8 +83,7 @@ class FrontEnd {
   double period_ = 1.0 / 60.0;
   double lastStep_ = 0.0;
   std::optional<double> lastFrame_;
-  // The picture on screen (pictureOf), none before the first frame or after repaint().
-  std::optional<std::uint64_t> presented_;
+  ShownPicture shown_;
   InputQueue::Applied applied_;
 };
 

@@ -2,8 +2,9 @@
 // texture and rasterises ImGui's draw lists.
 #pragma once
 
+#include "desktop/frame/shown_picture.h"
+
 struct SDL_Renderer;
-struct ImDrawData;
 
 namespace desktop {
 
@@ -17,11 +18,15 @@ class RendererBackend {
 
   // Before ImGui::NewFrame: makes the font texture the first time.
   void newFrame();
-  // Clears the target and draws `drawData` on it; the caller presents.
-  void render(ImDrawData* drawData);
+  // Draws `drawData` on the target, cleared first, where `damage` says it differs from what the
+  // target shows; the caller presents. SDL's software renderer keeps its pixels from one frame to
+  // the next, so it draws only inside the damaged area; any other renderer draws everything. The
+  // draw data's clip rectangles may be cut down on the way.
+  void render(ImDrawData* drawData, const Damage& damage);
 
  private:
   SDL_Renderer* renderer_;
+  bool keepsPixels_ = false;
 };
 
 }  // namespace desktop

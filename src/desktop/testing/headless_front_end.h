@@ -109,6 +109,7 @@ class HeadlessFrontEnd {
   bool savePng(const std::string& path) const { return canvas_.savePng(path); }
   app::AppHost& host() { return host_; }
   const SoftwareCanvas& canvas() const { return canvas_; }
+  SoftwareCanvas& canvas() { return canvas_; }
   bool loadedFontFile() const { return frontEnd_.loadedFontFile(); }
   // Whether queued input has yet to reach the app, for a caller that draws frames until it has.
   bool inputPending() { return frontEnd_.input().pending(); }

@@ -38,6 +38,26 @@ unsigned SoftwareCanvas::pixel(int x, int y) const {
   return (unsigned{p[0]} << 24) | (unsigned{p[1]} << 16) | (unsigned{p[2]} << 8) | unsigned{p[3]};
 }
 
+void SoftwareCanvas::mark(int x, int y, unsigned colour) {
+  if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h)
+    throw std::out_of_range("pixel outside the canvas");
+  auto* p = static_cast<std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch +
+            static_cast<std::ptrdiff_t>(x) * 4;
+  const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(colour >> 24),
+                                 static_cast<std::uint8_t>(colour >> 16),
+                                 static_cast<std::uint8_t>(colour >> 8), static_cast<std::uint8_t>(colour)};
+  std::memcpy(p, bytes, sizeof bytes);
+}
+
+std::vector<unsigned> SoftwareCanvas::pixels() const {
+  std::vector<unsigned> all;
+  all.reserve(static_cast<std::size_t>(surface_->w) * static_cast<std::size_t>(surface_->h));
+  for (int y = 0; y < surface_->h; ++y) {
+    for (int x = 0; x < surface_->w; ++x) all.push_back(pixel(x, y));
+  }
+  return all;
+}
+
 bool SoftwareCanvas::savePng(const std::string& path) const {
   return stbi_write_png(path.c_str(), surface_->w, surface_->h, 4, surface_->pixels, surface_->pitch) != 0;
 }

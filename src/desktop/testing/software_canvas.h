@@ -3,6 +3,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 struct SDL_Renderer;
@@ -22,6 +23,10 @@ class SoftwareCanvas {
   int height() const;
   // The colour at a pixel, as 0xRRGGBBAA.
   unsigned pixel(int x, int y) const;
+  // Paints one pixel (0xRRGGBBAA), as no frame would: a frame drawn over it since shows there.
+  void mark(int x, int y, unsigned colour);
+  // Every pixel, row by row.
+  std::vector<unsigned> pixels() const;
   // Writes what was last drawn; false when the file cannot be written.
   bool savePng(const std::string& path) const;
 

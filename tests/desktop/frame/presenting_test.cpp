@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "headless_app.h"
 
@@ -56,6 +57,59 @@ TEST_F(Presenting, AFrameThatShowsWhatIsOnScreenIsNotPresented) {
   app->uncover();
   EXPECT_GE(app->runFor(1.0), 1);
   EXPECT_EQ(app->framesPresented(), before + 2);
+}
+
+// A frame drawn over only what it changed shows exactly what it shows drawn whole, as after the
+// window was uncovered.
+TEST_F(Presenting, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
+  const auto expectAsIfDrawnWhole = [&](const std::string& after) {
+    settle();
+    const std::vector<unsigned> drawn = app->canvas().pixels();
+    // At once, before a caret would blink.
+    app->uncover();
+    app->frame(0.0);
+    ASSERT_TRUE(app->canvas().pixels() == drawn) << "after " << after;
+  };
+  click(buttonIn(gm().canvasInicio, "Build an encounter"));
+  expectAsIfDrawnWhole("the form opened");
+  // The pointer down and up the form, as the idle measurement sweeps it, over every control.
+  for (int step = 0; step < 40; ++step) {
+    const int at = step < 20 ? step : 39 - step;
+    app->movePointer(sceneArea().width * (0.3f + 0.1f * static_cast<float>(step % 4)),
+                     20.0f + static_cast<float>(at) * (sceneArea().height - 40.0f) / 19.0f);
+    expectAsIfDrawnWhole("pointer move " + std::to_string(step));
+  }
+  press(Key::tab);
+  expectAsIfDrawnWhole("Tab");
+  app->typeText("42");
+  expectAsIfDrawnWhole("typing");
+  for (int i = 0; i < 4; ++i) press(Key::tab);
+  expectAsIfDrawnWhole("Tab to a list");
+  press(Key::enter);
+  press(Key::down);
+  expectAsIfDrawnWhole("a key in the open list");
+  press(Key::escape);
+  app->movePointer(sceneArea().width / 2.0f, sceneArea().height / 2.0f);
+  app->scroll(-1.0f);
+  expectAsIfDrawnWhole("the wheel");
+}
+
+// Only what changed is drawn: a pixel that no frame would draw stays where nothing changed.
+TEST_F(Presenting, AHoveredButtonIsDrawnAloneNotTheWholeWindow) {
+  const ScreenRect about = drawn(buttonIn(gm().canvasInicio, "About us"))->rect;
+  app->canvas().mark(2, app->height() - 2, 0xff00ffffu);
+  app->movePointer(about.x + 10.0f, about.y + about.height / 2.0f);
+  app->runFor(1.0);
+  const unsigned lit =
+      app->canvas().pixel(static_cast<int>(about.x) + 4, static_cast<int>(about.y + about.height / 2.0f));
+  EXPECT_EQ(app->canvas().pixel(2, app->height() - 2), 0xff00ffffu)
+      << "the whole window was drawn for a hover";
+  app->uncover();
+  app->runFor(1.0);
+  EXPECT_NE(app->canvas().pixel(2, app->height() - 2), 0xff00ffffu) << "an uncovered window is drawn whole";
+  EXPECT_EQ(
+      app->canvas().pixel(static_cast<int>(about.x) + 4, static_cast<int>(about.y + about.height / 2.0f)),
+      lit);
 }
 
 TEST_F(Presenting, AClickPresentsOnlyTheFramesThatLookDifferent) {
