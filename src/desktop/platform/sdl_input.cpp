@@ -7,7 +7,38 @@
 namespace desktop {
 namespace {
 
-std::optional<Key> keyOf(SDL_Scancode code) {
+// The keypad's keys with Num Lock off; with it on they type digits, which come as text.
+std::optional<Key> keypadKeyOf(SDL_Scancode code) {
+  switch (code) {
+    case SDL_SCANCODE_KP_8:
+      return Key::up;
+    case SDL_SCANCODE_KP_2:
+      return Key::down;
+    case SDL_SCANCODE_KP_4:
+      return Key::left;
+    case SDL_SCANCODE_KP_6:
+      return Key::right;
+    case SDL_SCANCODE_KP_7:
+      return Key::home;
+    case SDL_SCANCODE_KP_1:
+      return Key::end;
+    case SDL_SCANCODE_KP_9:
+      return Key::pageUp;
+    case SDL_SCANCODE_KP_3:
+      return Key::pageDown;
+    case SDL_SCANCODE_KP_0:
+      return Key::insert;
+    case SDL_SCANCODE_KP_PERIOD:
+      return Key::del;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<Key> keyOf(SDL_Scancode code, bool numLock) {
+  if (!numLock) {
+    if (const auto key = keypadKeyOf(code)) return key;
+  }
   switch (code) {
     case SDL_SCANCODE_TAB:
       return Key::tab;
@@ -105,14 +136,27 @@ bool SdlInput::take(const SDL_Event& event, InputQueue& input) {
       return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-      // ImGui repeats a held key itself.
-      if (event.key.repeat != 0) return false;
       const Uint16 mod = event.key.keysym.mod;
+      const auto key = keyOf(event.key.keysym.scancode, (mod & KMOD_NUM) != 0);
+      const bool down = event.type == SDL_KEYDOWN;
+      if (down && event.key.repeat != 0) {
+        // The system's key repeat, which ImGui does itself; or, this soon, a tap of its own.
+        if (!key) return false;
+        std::uint32_t& pressedAt = pressedAt_[static_cast<std::size_t>(keySlot(*key))];
+        if (event.key.timestamp - pressedAt >= kTapWithinMs) return false;
+        pressedAt = event.key.timestamp;
+        input.setKey(*key, false);
+        input.setKey(*key, true);
+        return true;
+      }
       passOn(input, Key::shift, (mod & KMOD_SHIFT) != 0, shift_);
       passOn(input, Key::ctrl, (mod & KMOD_CTRL) != 0, ctrl_);
       passOn(input, Key::alt, (mod & KMOD_ALT) != 0, alt_);
       passOn(input, Key::super, (mod & KMOD_GUI) != 0, super_);
-      if (const auto key = keyOf(event.key.keysym.scancode)) input.setKey(*key, event.type == SDL_KEYDOWN);
+      if (key) {
+        if (down) pressedAt_[static_cast<std::size_t>(keySlot(*key))] = event.key.timestamp;
+        input.setKey(*key, down);
+      }
       return true;
     }
     case SDL_WINDOWEVENT:

@@ -61,6 +61,11 @@ void HeadlessFrontEnd::clickAt(float x, float y) {
   releasePointer();
 }
 
+void HeadlessFrontEnd::take(const SDL_Event& event) {
+  if (sdlInput_.take(event, frontEnd_.input())) changed();
+  if (windowNeedsRepaint(event)) frontEnd_.repaint();
+}
+
 void HeadlessFrontEnd::frame(double seconds) {
   realTime_.advance(std::max(0.0, seconds));
   frontEnd_.advanceTo(realTime_.now());

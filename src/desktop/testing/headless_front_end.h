@@ -29,6 +29,7 @@
 #include "desktop/frame/front_end.h"
 #include "desktop/frame/ui_context.h"
 #include "desktop/input/key.h"
+#include "desktop/platform/sdl_input.h"
 #include "desktop/platform/window_placement.h"
 #include "desktop/testing/software_canvas.h"
 #include "desktop/view/rect_layout.h"
@@ -77,6 +78,9 @@ class HeadlessFrontEnd {
     movePointer(rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f);
   }
   void clickAt(const ScreenRect& rect) { clickAt(rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f); }
+  // An event as SDL hands it to the window, taken as the window takes it (a key by its place on
+  // the keyboard, with the modifiers the event carries).
+  void take(const SDL_Event& event);
 
   // One frame as the window draws it: real and game time move on by `seconds` (game time by at
   // most app::AppHost::kMaxGameStep), routines whose wait ended resume, the frame takes its share
@@ -125,6 +129,7 @@ class HeadlessFrontEnd {
   app::AppHost host_;
   SoftwareCanvas canvas_;
   FrontEnd frontEnd_;
+  SdlInput sdlInput_;
   int presented_ = 0;
 };
 
