@@ -3,8 +3,8 @@
 // with no network at all.
 //
 // A new build has a new sw.js (the build line below differs), and the browser installs it
-// beside the running one. It fetches its whole build into its own cache, past the HTTP cache,
-// and checks that the page it got is its own; then it waits until a page has loaded all of its
+// beside the running one. It fetches its whole build into its own cache (the page past the
+// HTTP cache) and checks that the page it got is its own; then it waits until a page has loaded all of its
 // files and tells it to take over (offline.js), and removes every older build's cache. Every
 // file but the page itself lives in a folder named by the hash (app-<hash>/), so a page of one
 // build can never be handed a file of another: the next load is the new build, whole.
@@ -28,7 +28,9 @@ async function precache() {
   const cache = await caches.open(cacheName);
   await Promise.all(
     [...files].map(async (url) => {
-      const response = await fetch(new Request(url, { cache: "reload" }));
+      // A file in app-<hash>/ is that build's whatever cache holds it, so the page's own load of it
+      // serves; the page itself may be any build's in a cache, so it comes from the host.
+      const response = await fetch(new Request(url, { cache: url === pageUrl ? "reload" : "default" }));
       if (!response.ok) throw new Error(`${url}: ${response.status}`);
       if (url === pageUrl) {
         const page = await response.clone().text();

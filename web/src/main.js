@@ -8,6 +8,19 @@ import { Runner } from "./runner.js";
 import { Services } from "./services.js";
 import { registerServiceWorker } from "./offline.js";
 
+// A press on the start screen (which comes drawn in the page) before the app runs is kept, and
+// made once it does.
+/** @type {string | null} */
+let pressedEarly = null;
+/** @param {Event} event */
+const holdPress = (event) => {
+  const button = event.target instanceof Element ? event.target.closest("button[data-id]") : null;
+  if (button instanceof HTMLElement && button.dataset.id) pressedEarly = button.dataset.id;
+  event.preventDefault();
+};
+document.addEventListener("click", holdPress);
+document.addEventListener("submit", (event) => event.preventDefault());
+
 /** @param {string} id */
 function part(id) {
   const element = document.getElementById(id);
@@ -21,11 +34,13 @@ async function boot() {
   try {
     module = await createModule();
   } catch (error) {
-    part("loading").textContent = "This browser cannot run Encounter Builder: it needs WebAssembly.";
+    const notice = part("notice");
+    notice.textContent = "This browser cannot run Encounter Builder: it needs WebAssembly.";
+    notice.hidden = false;
     console.info(error);
     return;
   }
-  part("loading").remove();
+  document.removeEventListener("click", holdPress);
   const services = new Services();
   const runner = new Runner(module, services);
   const view = new View(
@@ -45,6 +60,10 @@ async function boot() {
   );
   runner.start(view);
   performance.mark("eb:ready");
+  if (pressedEarly !== null) {
+    const id = pressedEarly;
+    runner.act((app) => app.press(id));
+  }
 
   // Timers in a hidden tab are held back, so the app catches up when it shows again.
   document.addEventListener("visibilitychange", () => {

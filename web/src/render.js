@@ -165,6 +165,8 @@ export class View {
 
   /** @param {Panel} panel */
   makePanel(panel) {
+    const drawnAhead = panel.dialog ? null : this.parts.main.querySelector(`form[data-panel="${CSS.escape(panel.id)}"]`);
+    if (drawnAhead instanceof HTMLFormElement) return this.adoptPanel(panel, drawnAhead);
     const form = make("form", panel.dialog ? "box-form" : "screen");
     form.noValidate = true;
     form.dataset.panel = panel.id;
@@ -199,6 +201,27 @@ export class View {
     const body = make("div", "panel-body");
     form.append(title, body);
     const drawn = { keyed: new Keyed(form, body), form, dialog, title };
+    this.panels.set(panel.id, drawn);
+    return drawn;
+  }
+
+  /**
+   * Takes over a screen the page came with (the start screen, drawn by the site build as this
+   * view draws it), element for element, so nothing on it changes.
+   * @param {Panel} panel @param {HTMLFormElement} form
+   */
+  adoptPanel(panel, form) {
+    const title = /** @type {HTMLHeadingElement} */ (form.firstElementChild);
+    const body = /** @type {HTMLElement} */ (title.nextElementSibling);
+    const keyed = new Keyed(form, body);
+    /** @type {Record<string, string>} */
+    const kinds = { H1: "heading", P: "text", BUTTON: "button" };
+    for (const element of body.children) {
+      if (element instanceof HTMLElement && element.id.startsWith("eb-") && kinds[element.tagName]) {
+        keyed.children.set(`${kinds[element.tagName]}:${element.id.slice(3)}`, new Keyed(element));
+      }
+    }
+    const drawn = { keyed, form, dialog: null, title };
     this.panels.set(panel.id, drawn);
     return drawn;
   }

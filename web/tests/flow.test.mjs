@@ -4,7 +4,7 @@
 
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { launch, openApp, serveSite } from "./harness.mjs";
+import { launch, openApp, serveSite, viewports } from "./harness.mjs";
 
 /** The four filter lists, in the order the culture's collation gives them. */
 const optionLists = {
@@ -253,4 +253,40 @@ test("every control on a desktop-width screen is at least 44 px high", async () 
   assert.ok(heights.length > 20);
   assert.ok(Math.min(...heights) >= 44, `smallest ${Math.min(...heights)} px`);
   await close();
+});
+
+test("the start screen comes drawn in the page, and the app takes it over element for element", async () => {
+  const bare = await browser.newContext({ ...viewports.phone, javaScriptEnabled: false });
+  const page = await bare.newPage();
+  await page.goto(server.url);
+  assert.equal(await page.getByRole("heading", { name: "Encounter Builder" }).isVisible(), true, "drawn with no script at all");
+  assert.deepEqual(await page.locator("main button").allTextContents(), ["Build an encounter", "About us", "Quit"]);
+  await bare.close();
+
+  const context = await browser.newContext(viewports.phone);
+  // The module arrives late, as on a slow network.
+  await context.route("**/*.wasm", async (route) => {
+    await new Promise((done) => setTimeout(done, 1500));
+    await route.continue();
+  });
+  await context.addInitScript(() =>
+    document.addEventListener("DOMContentLoaded", () => {
+      /** @type {any} */ (window).drawnAhead = [...document.querySelectorAll("main form *")];
+    }),
+  );
+  const early = await context.newPage();
+  /** @type {string[]} */
+  const errors = [];
+  early.on("pageerror", (error) => errors.push(error.message));
+  early.on("console", (message) => message.type() === "error" && errors.push(message.text()));
+  await early.goto(server.url, { waitUntil: "domcontentloaded" });
+  // Pressed before the app runs: the press is made once it does.
+  await early.getByRole("button", { name: "Build an encounter" }).tap();
+  await early.getByRole("heading", { name: "New encounter" }).waitFor();
+  await early.getByRole("button", { name: "Back to start" }).tap();
+  await early.getByRole("heading", { name: "Encounter Builder" }).waitFor();
+  const kept = await early.evaluate(() => /** @type {any} */ (window).drawnAhead.every((/** @type {Element} */ e) => e.isConnected));
+  assert.equal(kept, true, "every element drawn ahead is still the one on screen");
+  assert.deepEqual(errors, []);
+  await context.close();
 });

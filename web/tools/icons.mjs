@@ -29,21 +29,36 @@ function chunk(type, data) {
   return Buffer.concat([length, body, crc]);
 }
 
-/** An RGBA image as a PNG file. @param {number} size @param {Uint8Array} rgba */
-function png(size, rgba) {
+// Every pixel is the background and the accent mixed in one of 16 steps, at one of 16 steps of
+// opacity: a palette of 256 colours keeps the files small.
+const steps = 16;
+
+/** The image as a palette PNG file. @param {number} size @param {Uint8Array} pixels palette indices */
+function png(size, pixels) {
   const header = Buffer.alloc(13);
   header.writeUInt32BE(size, 0);
   header.writeUInt32BE(size, 4);
-  header[8] = 8; // bits per channel
-  header[9] = 6; // RGBA
-  const rows = Buffer.alloc(size * (size * 4 + 1));
+  header[8] = 8; // bits per index
+  header[9] = 3; // palette
+  const palette = Buffer.alloc(steps * steps * 3);
+  const opacity = Buffer.alloc(steps * steps);
+  for (let ink = 0; ink < steps; ++ink) {
+    for (let alpha = 0; alpha < steps; ++alpha) {
+      const i = ink * steps + alpha;
+      for (let c = 0; c < 3; ++c) palette[i * 3 + c] = Math.round(background[c] + ((accent[c] - background[c]) * ink) / (steps - 1));
+      opacity[i] = Math.round((255 * alpha) / (steps - 1));
+    }
+  }
+  const rows = Buffer.alloc(size * (size + 1));
   for (let y = 0; y < size; ++y) {
-    rows[y * (size * 4 + 1)] = 0; // no filter
-    Buffer.from(rgba.buffer, y * size * 4, size * 4).copy(rows, y * (size * 4 + 1) + 1);
+    rows[y * (size + 1)] = 0; // no filter
+    Buffer.from(pixels.buffer, y * size, size).copy(rows, y * (size + 1) + 1);
   }
   return Buffer.concat([
     Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
     chunk("IHDR", header),
+    chunk("PLTE", palette),
+    chunk("tRNS", opacity),
     chunk("IDAT", deflateSync(rows, { level: 9 })),
     chunk("IEND", Buffer.alloc(0)),
   ]);
@@ -80,7 +95,7 @@ function drawIcon(size, { fullBleed, scale }) {
   const pixel = 1 / size;
   // Edges are smoothed by each pixel's distance to them, in pixels.
   const coverage = (/** @type {number} */ inside) => Math.max(0, Math.min(1, inside / pixel + 0.5));
-  const rgba = new Uint8Array(size * size * 4);
+  const pixels = new Uint8Array(size * size);
   for (let y = 0; y < size; ++y) {
     for (let x = 0; x < size; ++x) {
       const u = (x + 0.5) * pixel;
@@ -92,12 +107,10 @@ function drawIcon(size, { fullBleed, scale }) {
       let nearest = Infinity;
       for (const [a, b] of segments) nearest = Math.min(nearest, segmentDistance(u, v, a[0], a[1], b[0], b[1]));
       const ink = coverage(stroke - nearest);
-      const i = (y * size + x) * 4;
-      for (let c = 0; c < 3; ++c) rgba[i + c] = Math.round(background[c] + (accent[c] - background[c]) * ink);
-      rgba[i + 3] = Math.round(255 * cover);
+      pixels[y * size + x] = Math.round(ink * (steps - 1)) * steps + Math.round(cover * (steps - 1));
     }
   }
-  return png(size, rgba);
+  return png(size, pixels);
 }
 
 /** Every icon the page and its manifest name, by file name. */
@@ -107,6 +120,5 @@ export function icons() {
     ["icon-512.png", drawIcon(512, { fullBleed: false, scale: 0.72 })],
     // A system mask keeps the middle 80 %: the die stays inside it.
     ["icon-maskable-512.png", drawIcon(512, { fullBleed: true, scale: 0.6 })],
-    ["icon-180.png", drawIcon(180, { fullBleed: true, scale: 0.68 })],
   ]);
 }
