@@ -290,3 +290,18 @@ test("the start screen comes drawn in the page, and the app takes it over elemen
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+test("Quit closes a tab the browser lets the page close (one a script opened)", async () => {
+  const context = await browser.newContext(viewports.desktop);
+  const opener = await context.newPage();
+  await opener.goto(server.url);
+  const opened = context.waitForEvent("page");
+  await opener.evaluate((url) => window.open(url, "_blank"), server.url);
+  const tab = await opened;
+  await tab.getByRole("heading", { name: "Encounter Builder" }).waitFor();
+  const closed = tab.waitForEvent("close");
+  await tab.getByRole("button", { name: "Quit" }).click();
+  await closed;
+  assert.equal(tab.isClosed(), true);
+  await context.close();
+});
