@@ -21,6 +21,7 @@
 #include "engine/random.h"
 #include "web/json_writer.h"
 #include "web/page.h"
+#include "web/warm_up.h"
 
 namespace web {
 namespace {
@@ -139,4 +140,5 @@ EMSCRIPTEN_BINDINGS(encounter_builder) {
       .function("advance", &web::App::advance)
       .function("nextDue", &web::App::nextDue)
       .function("takeEffects", &web::App::takeEffects);
+  emscripten::function("warmUp", &web::warmUp);
 }

@@ -24,6 +24,8 @@ export interface App {
 
 export interface EncounterBuilderModule {
   App: new () => App;
+  /** One request on an app of its own that nobody sees; returns the cards it drew. */
+  warmUp(): number;
 }
 
 export default function createModule(): Promise<EncounterBuilderModule>;

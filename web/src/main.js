@@ -60,6 +60,9 @@ async function boot() {
   );
   runner.start(view);
   performance.mark("eb:ready");
+  // Once the page is idle, a request nobody sees has the browser compile the request's code, so
+  // the user's first Generate is as quick as the ones after it.
+  (window.requestIdleCallback ?? setTimeout)(() => module.warmUp());
   if (pressedEarly !== null) {
     const id = pressedEarly;
     runner.act((app) => app.press(id));
