@@ -186,9 +186,14 @@ export class AppPage {
     return this.page.locator("form.screen:not([hidden]) li.card").evaluateAll((cards) => cards.map((card) => [...card.querySelectorAll("p")].map((p) => p.textContent ?? "")));
   }
 
-  /** @param {string} name */
+  /**
+   * The whole page, or, while a modal dialog is open, the screen as the user sees it: a dialog's
+   * backdrop covers the viewport, not the page below it.
+   * @param {string} name
+   */
   async screenshot(name) {
     mkdirSync(screenshots, { recursive: true });
-    await this.page.screenshot({ path: join(screenshots, `${this.kind}-${name}.png`), fullPage: true });
+    const modal = (await this.page.locator("dialog[open]").count()) > 0;
+    await this.page.screenshot({ path: join(screenshots, `${this.kind}-${name}.png`), fullPage: !modal });
   }
 }
