@@ -13,17 +13,15 @@ constexpr int kListRows = 12;
 const ImVec2 kListPadding{6.0f, 6.0f};
 const ImVec2 kListSpacing{8.0f, 4.0f};
 
-// Where an open list goes: over its own box and up from there, so that what follows the box (the
-// next field and its caption) stays in sight; down from the box's top where there is more room
-// below and the list does not fit above.
+// Where an open list goes: under its box, as desktop forms open them, where it fits there; else
+// over the box where it fits there; else on the side with more room, as tall as that room.
 ScreenRect placeList(const ScreenRect& box, const ScreenRect& area, float height) {
-  const float above = box.y + box.height - area.y;
-  const float below = area.y + area.height - box.y;
-  if (height <= above || above >= below) {
-    const float h = std::min(height, above);
-    return {box.x, box.y + box.height - h, box.width, h};
-  }
-  return {box.x, box.y, box.width, std::min(height, below)};
+  const float below = area.y + area.height - (box.y + box.height);
+  const float above = box.y - area.y;
+  if (height <= below || below >= above)
+    return {box.x, box.y + box.height, box.width, std::min(height, below)};
+  const float h = std::min(height, above);
+  return {box.x, box.y - h, box.width, h};
 }
 
 bool within(const ScreenRect& r, float x, float y) {

@@ -1,4 +1,4 @@
-// The list of a drop-down, open over the form: its options in a pop-up beside the box, the
+// The list of a drop-down, open over the form: its options in a pop-up under the box, the
 // option the keyboard points at, and the keys that move that, pick it or close the list. Which
 // drop-down's list is open is the frame's to hold (FrameLayers::openList); this is how it is
 // drawn and worked.

@@ -148,36 +148,50 @@ TEST_F(Covering, APressBesideAnOpenListClosesItAndPressesWhatItLandsOn) {
   EXPECT_FALSE(app->view().sceneView().openListRect().has_value());
 }
 
-TEST_F(Covering, AnOpenListLiesOverTheFormAndKeepsTheNextCaptionInSight) {
+// A list opens under its box, as desktop forms open them, and lies over what follows it; where
+// there is no room under the box, it opens over it.
+TEST_F(Covering, AnOpenListOpensUnderItsBoxWhereItFits) {
   click(buttonIn(gm().canvasInicio, "Build an encounter"));
-  const char* nextCaption[] = {"Size", "Creature type", "Environment", "Planet", "Source books"};
   for (int i = 0; i < 5; ++i) {
     const engine::SceneObject& list = nthWith<engine::Dropdown>(gm().canvasEncounter, i);
     click(list);
     const auto open = app->view().sceneView().openListRect();
     ASSERT_TRUE(open.has_value()) << i;
-    const DrawnItem* caption = drawn(labelWithText(gm().canvasEncounter, nextCaption[i]));
-    ASSERT_NE(caption, nullptr);
-    EXPECT_FALSE(overlap(*open, caption->rect)) << "list " << i << " covers the caption " << nextCaption[i];
+    const ScreenRect box = drawn(list)->rect;
+    EXPECT_GE(open->y, box.y + box.height - 0.5f) << "list " << i << " opens under its box";
+    EXPECT_NEAR(open->x, box.x, 0.5f) << i;
     EXPECT_TRUE(inside(*open, sceneArea())) << i;
     press(Key::escape);
   }
 
-  // An option drawn over the field above the list is what a press there picks.
+  // An option drawn over the list that follows is what a press there picks.
   const engine::SceneObject& difficulty = nthWith<engine::Dropdown>(gm().canvasEncounter, 0);
-  const engine::SceneObject& level = nthWith<engine::TextInput>(gm().canvasEncounter, 2);
+  const engine::SceneObject& size = nthWith<engine::Dropdown>(gm().canvasEncounter, 1);
   click(difficulty);
   int over = -1;
   for (int option = 0; option < 6 && over < 0; ++option) {
     const DrawnItem* item = drawn(difficulty, option);
-    if (item != nullptr && overlap(item->rect, drawn(level)->rect)) over = option;
+    if (item != nullptr && overlap(item->rect, drawn(size)->rect)) over = option;
   }
-  ASSERT_GE(over, 0) << "no option lies over the field above the list";
+  ASSERT_GE(over, 0) << "no option lies over the list under it";
   click(difficulty, over);
   EXPECT_EQ(difficulty.get<engine::Dropdown>()->value, over);
-  app->typeText("8");
-  settle();
-  EXPECT_EQ(text(level), "") << "the field under the list got the press";
+  EXPECT_FALSE(app->view().sceneView().openListRect().has_value()) << "the list under it opened";
+}
+
+TEST_F(Covering, AListWithNoRoomUnderItsBoxOpensOverIt) {
+  HeadlessFrontEnd::Options o = options(false);
+  o.display = {0, 0, 800, 600};
+  open(o);
+  click(buttonIn(gm().canvasInicio, "Build an encounter"));
+  const engine::SceneObject& planet = nthWith<engine::Dropdown>(gm().canvasEncounter, 4);
+  const ScreenRect box = scrollTo(planet).rect;
+  click(planet);
+  const auto open = app->view().sceneView().openListRect();
+  ASSERT_TRUE(open.has_value());
+  ASSERT_GT(open->height, sceneArea().y + sceneArea().height - (box.y + box.height)) << "it would fit under";
+  EXPECT_LE(open->y + open->height, box.y + 0.5f);
+  EXPECT_TRUE(inside(*open, sceneArea()));
 }
 
 TEST_F(Covering, TheMessageBoxIsAsTallAsItsLineAndItsButton) {
