@@ -9,9 +9,11 @@ namespace desktop {
 class FramePacer {
  public:
   // Frames drawn after one that shows a change (input taken, an action run, a panel or list
-  // opened). ImGui carries out in the next frame what a frame asked of it: the keyboard for the
-  // field a new panel focuses, a scroll to what the keyboard moved to, a pop-up shown after its
-  // unseen first frame, the hover over a window that has just appeared.
+  // opened). ImGui shows some of a change only in the next frame: a pop-up is laid out unseen in
+  // its first frame, what the pointer hovers is found among the windows of the frame before (so
+  // over a window that has just appeared, a frame late), and a field shows what was typed into it
+  // from the frame after. What the view itself asks of ImGui for the next frame (a scroll, the
+  // keyboard for a field) asks for frames of its own.
   static constexpr int kSettleFrames = 1;
   // ImGui fades a modal's dimming in over a sixth of a second; with one frame to spare.
   static constexpr double kFadeSeconds = 1.0 / 6.0 + 1.0 / 60.0;

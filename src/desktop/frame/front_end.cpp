@@ -85,9 +85,9 @@ void FrontEnd::finishFrame(double now, const Actions& pressed) {
   drawn.inputApplied = applied_.keyOrButton;
   drawn.tookInput = applied_.anyEvent;
   pacer_.drawn(now, drawn);
-  // What the actions did shows in the next frame, and settles in the one after; a dialog that
-  // opened fades its dimming in.
-  if (!pressed.empty()) pacer_.changed();
+  // What the actions did, or what the view asked of ImGui, shows in the next frame and settles in
+  // the one after; a dialog that opened fades its dimming in.
+  if (!pressed.empty() || view_.sceneView().askedForNextFrame()) pacer_.changed();
   if (view_.layersChanged()) pacer_.layersChanged(now);
 }
 

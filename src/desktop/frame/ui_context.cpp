@@ -58,10 +58,11 @@ void mapEditingKeys(ImGuiIO& io) {
 void applyStyle() {
   ImGui::StyleColorsDark();
   ImGuiStyle& style = ImGui::GetStyle();
-  // Controls sized for a finger as much as for a mouse.
-  style.WindowPadding = {16.0f, 14.0f};
-  style.FramePadding = {10.0f, 7.0f};
-  style.ItemSpacing = {8.0f, 8.0f};
+  // Controls as a desktop form has them: the text with room round it, rows close enough for the
+  // whole form to fit a laptop's screen.
+  style.WindowPadding = {16.0f, 12.0f};
+  style.FramePadding = {10.0f, 5.0f};
+  style.ItemSpacing = {8.0f, 6.0f};
   style.ItemInnerSpacing = {8.0f, 6.0f};
   style.ScrollbarSize = 14.0f;
   style.WindowRounding = 0.0f;

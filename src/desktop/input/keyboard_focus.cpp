@@ -70,8 +70,9 @@ KeyboardFocus::Control KeyboardFocus::enter(const engine::SceneObject& control, 
   result.arrived = result.focused && arrived_;
   result.pressed = press_ == &control;
   if (result.focused) focusedDrawn_ = true;
-  // ImGui takes up a field the frame after it is asked to.
-  if (result.arrived && kind == Kind::textField) editGrace_ = 2;
+  // The view asks ImGui for the keyboard a frame after the field arrives, and ImGui takes the
+  // field up the frame after that.
+  if (result.arrived && kind == Kind::textField) editGrace_ = 3;
   return result;
 }
 

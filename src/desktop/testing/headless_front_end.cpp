@@ -8,7 +8,8 @@ HeadlessFrontEnd::HeadlessFrontEnd(engine::Application& application, engine::Ran
                                    const Options& options)
     : rasterise_(options.rasterise),
       host_({application, random, realTime_}, {.adverts = options.ads, .sdk = options.sdk}),
-      canvas_(placeWindow(options.display).window.width, placeWindow(options.display).window.height),
+      canvas_(options.resizedTo.value_or(placeWindow(options.display).window).width,
+              options.resizedTo.value_or(placeWindow(options.display).window).height),
       frontEnd_(host_, canvas_.renderer(), options.ui) {}
 
 Display HeadlessFrontEnd::display() const {

@@ -3,7 +3,9 @@
 #include <imgui_stdlib.h>
 
 #include <cfloat>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "desktop/view/scene_view.h"
 #include "desktop/view/text_sizes.h"
@@ -25,16 +27,35 @@ void SceneView::drawWidgets(engine::SceneObject& object) {
   if (auto* label = object.get<engine::TextLabel>()) {
     inToggleRow_ = false;
     if (label->heading) ImGui::PushFont(fontOf(TextSize::title));
-    ImGui::PushTextWrapPos(0.0f);
+    ImGui::PushTextWrapPos(wrapAt_);
     ImGui::TextUnformatted(label->text.data(), label->text.data() + label->text.size());
     ImGui::PopTextWrapPos();
     if (label->heading) ImGui::PopFont();
     drawn_.recordLastItem(object);
+    lastLabel_ = lastItemRect();
   }
   if (auto* input = object.get<engine::TextInput>()) drawTextField(object, *input);
   if (auto* dropdown = object.get<engine::Dropdown>()) drawDropdown(object, *dropdown);
   if (auto* toggle = object.get<engine::Toggle>()) drawToggle(object, *toggle);
   if (auto* button = object.get<engine::Button>()) drawButton(object, *button);
+}
+
+void SceneView::scrollIntoSight(const ScreenRect& rect) {
+  const float top = ImGui::GetWindowPos().y;
+  const float height = ImGui::GetWindowHeight();
+  if (rect.y >= top && rect.y + rect.height <= top + height) return;
+  askedForNextFrame_ = true;
+  const float margin = ImGui::GetStyle().WindowPadding.y;
+  // In the content's own coordinates.
+  const float from = rect.y - top + ImGui::GetScrollY();
+  const float to = from + rect.height;
+  if (to + margin <= height) {
+    ImGui::SetScrollY(0.0f);  // the panel's top, its title with it
+  } else if (rect.y < top) {
+    ImGui::SetScrollY(from - margin);
+  } else {
+    ImGui::SetScrollY(to + margin - height);
+  }
 }
 
 KeyboardFocus::Control SceneView::focusControl(const engine::SceneObject& object, KeyboardFocus::Kind kind) {
@@ -43,13 +64,18 @@ KeyboardFocus::Control SceneView::focusControl(const engine::SceneObject& object
 
 void SceneView::afterControl(const engine::SceneObject& object, const KeyboardFocus::Control& control,
                              bool editing) {
+  const std::optional<ScreenRect> caption = std::exchange(lastLabel_, std::nullopt);
   if (!drawingTop_) return;
   focus_.leave(object, pressedByPointer(), editing);
+  // What the keyboard moved to comes into sight with its caption.
   if (control.arrived) {
-    // Scroll what the keyboard moved to into sight.
-    const float top = ImGui::GetWindowPos().y;
-    const float bottom = top + ImGui::GetWindowHeight();
-    if (ImGui::GetItemRectMin().y < top || ImGui::GetItemRectMax().y > bottom) ImGui::SetScrollHereY(0.5f);
+    ScreenRect sight = lastItemRect();
+    if (caption) {
+      const float top = std::min(sight.y, caption->y);
+      sight.height = std::max(sight.y + sight.height, caption->y + caption->height) - top;
+      sight.y = top;
+    }
+    scrollIntoSight(sight);
   }
   if (control.focused && focus_.ringShown()) {
     const ImVec2 min = ImGui::GetItemRectMin();
@@ -64,9 +90,17 @@ void SceneView::drawTextField(engine::SceneObject& object, engine::TextInput& in
   inToggleRow_ = false;
   const auto control = focusControl(object, Kind::textField);
   ImGuiInputTextFlags flags = 0;
+  // ImGui is asked for the keyboard a frame after the field comes into sight: asked at once, it
+  // would scroll the field alone into sight, its caption out of it, after this frame's scroll.
+  // Input waits meanwhile, or it would reach no field.
   if (control.arrived) {
+    focusNext_ = &object;
+    holdInput_ = true;
+    askedForNextFrame_ = true;
+  } else if (focusNow_ == &object && control.focused) {
     ImGui::SetKeyboardFocusHere();
     holdInput_ = true;
+    askedForNextFrame_ = true;
   }
   // The keyboard selects what a field holds when it moves there, as desktop forms do.
   if (control.focused && last_.editing != &object) flags |= ImGuiInputTextFlags_AutoSelectAll;
@@ -136,7 +170,8 @@ void SceneView::drawToggle(engine::SceneObject& object, engine::Toggle& toggle) 
 void SceneView::drawButton(engine::SceneObject& object, engine::Button& button) {
   inToggleRow_ = false;
   const auto control = focusControl(object, Kind::button);
-  const bool clicked = ImGui::Button(button.caption.c_str(), {-FLT_MIN, 0.0f});
+  const bool clicked =
+      ImGui::Button(button.caption.c_str(), {rowItemWidth_ > 0.0f ? rowItemWidth_ : -FLT_MIN, 0.0f});
   if ((clicked || control.pressed) && button.onClick) pressed_->push_back(button.onClick);
   afterControl(object, control, false);
   drawn_.recordLastItem(object);

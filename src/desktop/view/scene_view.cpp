@@ -17,6 +17,7 @@ constexpr ImGuiWindowFlags kCardFlags = ImGuiWindowFlags_NoScrollbar | ImGuiWind
 
 // Rows in a card sit closer than in a form.
 const ImVec2 kCardItemSpacing{8.0f, 3.0f};
+const ImVec2 kCardPadding{12.0f, 8.0f};
 constexpr float kDialogRounding = 10.0f;
 // What shows through the dimmed layer under a dialog.
 const ImVec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};
@@ -32,6 +33,8 @@ void SceneView::draw(engine::Scene& scene, const Frame& frame, Actions& pressed,
   frame_ = frame;
   now_ = {};
   holdInput_ = false;
+  askedForNextFrame_ = false;
+  focusNow_ = std::exchange(focusNext_, nullptr);
 
   std::vector<engine::SceneObject*> shown;
   std::vector<int> indices;
@@ -82,7 +85,10 @@ void SceneView::drawPage(engine::SceneObject& panel, int index, const ScreenRect
   // The cleared frame, in the windows' colour, is the page's background: a software renderer
   // then has a whole screen less to fill.
   ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4{0.0f, 0.0f, 0.0f, 0.0f});
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding,
+                      {sidePadding(placed.width), ImGui::GetStyle().WindowPadding.y});
   ImGui::Begin(panelId(index).c_str(), nullptr, kPanelFlags | ImGuiWindowFlags_NoBringToFrontOnFocus);
+  ImGui::PopStyleVar();
   ImGui::PopStyleColor();
   drawn_.recordWindow(panel);
   drawPanelContents(panel, onTop);
@@ -125,12 +131,15 @@ void SceneView::drawCovering(const std::vector<engine::SceneObject*>& shown, con
     ImGui::PushStyleVar(ImGuiStyleVar_PopupRounding, 0.0f);
     ImGui::PushStyleVar(ImGuiStyleVar_PopupBorderSize, 0.0f);
   }
+  const ImGuiStyle& style = ImGui::GetStyle();
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding,
+                      {dialog ? style.WindowPadding.x : sidePadding(placed.width), style.WindowPadding.y});
   ImGui::PushStyleColor(ImGuiCol_PopupBg,
                         ImGui::GetStyleColorVec4(dialog ? ImGuiCol_PopupBg : ImGuiCol_WindowBg));
   if (!ImGui::IsPopupOpen(id.c_str())) ImGui::OpenPopup(id.c_str());
   const bool open = ImGui::BeginPopupModal(id.c_str(), nullptr, flags);
   ImGui::PopStyleColor();
-  ImGui::PopStyleVar(2);
+  ImGui::PopStyleVar(3);
   if (!open) return;
   drawn_.recordWindow(panel);
   drawPanelContents(panel, next + 1 == shown.size() && frame_.keysToScene);
@@ -157,6 +166,7 @@ void SceneView::closeDroppedModal(std::size_t level) {
 void SceneView::drawPanelContents(engine::SceneObject& panel, bool onTop) {
   drawingTop_ = onTop;
   inToggleRow_ = false;
+  lastLabel_.reset();
   ImGui::PushItemWidth(-FLT_MIN);
   drawWidgets(panel);
   drawChildren(panel);
@@ -164,9 +174,51 @@ void SceneView::drawPanelContents(engine::SceneObject& panel, bool onTop) {
   drawingTop_ = false;
 }
 
+float SceneView::sidePadding(float width) const {
+  return std::max(ImGui::GetStyle().WindowPadding.x, (width - style_.widestContent) / 2.0f);
+}
+
 void SceneView::drawChildren(engine::SceneObject& object) {
   const auto& children = object.children();
-  for (std::size_t i = 0; i < children.size(); ++i) drawSubtree(*children[i], static_cast<int>(i));
+  const ImGuiStyle& style = ImGui::GetStyle();
+  const RowMetrics metrics{
+      ImGui::GetContentRegionAvail().x, style_.rowGap, style.FramePadding.x, style_.narrowestControl,
+      [](std::string_view text) { return ImGui::CalcTextSize(text.data(), text.data() + text.size()).x; }};
+  const RowPlan plan = planRows(children, metrics);
+  for (const Row& row : plan.rows) {
+    const std::size_t first = row.children.front();
+    switch (row.kind) {
+      case Row::Kind::alone:
+        drawSubtree(*children[first], static_cast<int>(first));
+        break;
+      case Row::Kind::captioned:
+        drawCaptioned(*children[first], first, *children[row.children.back()], row.children.back(),
+                      plan.captionColumn);
+        break;
+      case Row::Kind::side:
+        rowItemWidth_ = row.itemWidth;
+        for (const std::size_t at : row.children) {
+          if (at != first) ImGui::SameLine(0.0f, style_.rowGap);
+          drawSubtree(*children[at], static_cast<int>(at));
+        }
+        rowItemWidth_ = 0.0f;
+        break;
+    }
+  }
+}
+
+// Beside its control, the caption sits on the control's text line; above it, close to it.
+void SceneView::drawCaptioned(engine::SceneObject& caption, std::size_t captionAt,
+                              engine::SceneObject& control, std::size_t controlAt, float column) {
+  if (column > 0.0f) {
+    ImGui::AlignTextToFramePadding();
+    drawSubtree(caption, static_cast<int>(captionAt));
+    ImGui::SameLine(ImGui::GetCursorStartPos().x + column);
+  } else {
+    drawSubtree(caption, static_cast<int>(captionAt));
+    ImGui::SetCursorPosY(ImGui::GetCursorPosY() - ImGui::GetStyle().ItemSpacing.y + style_.captionGap);
+  }
+  drawSubtree(control, static_cast<int>(controlAt));
 }
 
 // ImGui ids follow positions in the scene, not addresses: the objects a request makes anew each
@@ -224,16 +276,43 @@ void SceneView::drawCards(engine::SceneObject& container) {
   ImGui::EndChild();
 }
 
+// The first line names the card; the others follow in two columns.
+void SceneView::drawCardLines(engine::SceneObject& card) {
+  const auto& children = card.children();
+  std::vector<std::size_t> shown;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    if (children[i]->activeSelf()) shown.push_back(i);
+  }
+  if (shown.empty()) return;
+  drawSubtree(*children[shown.front()], static_cast<int>(shown.front()));
+  const float left = ImGui::GetCursorPosX();
+  const float column = (ImGui::GetContentRegionAvail().x - style_.rowGap) / 2.0f;
+  for (std::size_t k = 1; k < shown.size(); k += 2) {
+    const float top = ImGui::GetCursorPosY();
+    float bottom = top;
+    for (std::size_t c = 0; c < 2 && k + c < shown.size(); ++c) {
+      const float x = left + static_cast<float>(c) * (column + style_.rowGap);
+      ImGui::SetCursorPos({x, top});
+      wrapAt_ = x + column;
+      drawSubtree(*children[shown[k + c]], static_cast<int>(shown[k + c]));
+      bottom = std::max(bottom, ImGui::GetCursorPosY());
+    }
+    wrapAt_ = 0.0f;
+    ImGui::SetCursorPos({left, bottom});
+  }
+}
+
 void SceneView::drawCard(engine::SceneObject& card, int position, const ScreenRect& cell) {
   ImGui::PushID(position);
   ImGui::SetCursorPos({cell.x, cell.y});
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, kCardItemSpacing);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, kCardPadding);
   ImGui::BeginChild("##card", {std::max(1.0f, cell.width), std::max(1.0f, cell.height)}, true, kCardFlags);
   inToggleRow_ = false;
   drawWidgets(card);
-  drawChildren(card);
+  drawCardLines(card);
   ImGui::EndChild();
-  ImGui::PopStyleVar();
+  ImGui::PopStyleVar(2);
   drawn_.recordLastItem(card);
   inToggleRow_ = false;
   ImGui::PopID();

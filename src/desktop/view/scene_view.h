@@ -19,6 +19,7 @@
 #include "desktop/view/frame_layers.h"
 #include "desktop/view/open_list.h"
 #include "desktop/view/rect_layout.h"
+#include "desktop/view/row_plan.h"
 #include "engine/scene.h"
 
 namespace desktop {
@@ -26,8 +27,18 @@ namespace desktop {
 class SceneView {
  public:
   struct Style {
-    // Points per layout unit: a 300-unit card then holds its seven lines of 16-point text.
-    float pointsPerUnit = 0.55f;
+    // Points per layout unit: a 300-unit card then holds its five labels in three rows of 16-point
+    // text, the name above two columns.
+    float pointsPerUnit = 0.4f;
+    // The widest a screen's content grows, centred in a wider window, as a form on a wide screen
+    // is: beyond that, buttons become bars and text lines too long to read.
+    float widestContent = 560.0f;
+    // Between two items that share a row.
+    float rowGap = 12.0f;
+    // The narrowest a field or list beside its caption may be; below, captions stand above.
+    float narrowestControl = 200.0f;
+    // Between a caption and the control under it.
+    float captionGap = 2.0f;
   };
 
   struct Frame {
@@ -70,6 +81,9 @@ class SceneView {
   const engine::SceneObject* focusedControl() const { return focus_.focused(); }
   // Whether a text field had the keyboard in the last frame.
   bool editingText() const { return last_.editing != nullptr; }
+  // Whether the last frame asked for something that only the next frame carries out: a scroll,
+  // or the keyboard for a text field.
+  bool askedForNextFrame() const { return askedForNextFrame_; }
 
   const Style& style() const { return style_; }
 
@@ -80,6 +94,13 @@ class SceneView {
   void closeDroppedModal(std::size_t level);
   void drawPanelContents(engine::SceneObject& panel, bool onTop);
   void drawChildren(engine::SceneObject& object);
+  void drawCaptioned(engine::SceneObject& caption, std::size_t captionAt, engine::SceneObject& control,
+                     std::size_t controlAt, float column);
+  void drawCardLines(engine::SceneObject& card);
+  // Side padding that keeps the content of a window `width` wide to the widest it may be.
+  float sidePadding(float width) const;
+  // Scrolls the current window so that `rect` comes into sight, to its top when all above fits.
+  void scrollIntoSight(const ScreenRect& rect);
   void drawSubtree(engine::SceneObject& object, int position);
   void drawWidgets(engine::SceneObject& object);
   void drawTextField(engine::SceneObject& object, engine::TextInput& input);
@@ -104,6 +125,17 @@ class SceneView {
   bool drawingTop_ = false;
   // The last item drawn was a toggle, so a toggle that follows may share its row.
   bool inToggleRow_ = false;
+  // Buttons drawn side by side are each this wide; 0 for the whole row.
+  float rowItemWidth_ = 0.0f;
+  // Where labels wrap, in the window's coordinates; 0 for its right edge.
+  float wrapAt_ = 0.0f;
+  // The label drawn last in the window, since the last control: the caption of the next control.
+  std::optional<ScreenRect> lastLabel_;
+  // The text field the keyboard moved to in the last frame, which asks ImGui for the keyboard in
+  // this one (and the one this frame moved it to).
+  const engine::SceneObject* focusNow_ = nullptr;
+  const engine::SceneObject* focusNext_ = nullptr;
+  bool askedForNextFrame_ = false;
   bool holdInput_ = false;
   bool layersChanged_ = false;
   // The panel on top of the others is a dialog, smaller than the scene.

@@ -130,14 +130,15 @@ TEST_F(KeyTable, EscapeClosesAListTheMessageBoxTheAboutScreenAndTheFullScreenAdv
   EXPECT_FALSE(listOpen());
   EXPECT_EQ(value(0), 0) << "the list's choice stays as it was";
 
-  gm().mostrarMensaje("Select a difficulty");
-  settle();
+  click(buttonIn(gm().canvasEncounter, "Generate encounter"));
+  ASSERT_TRUE(gm().canvasMensaje->activeSelf()) << "no difficulty chosen";
   tap(SDL_SCANCODE_ESCAPE);
   EXPECT_FALSE(gm().canvasMensaje->activeSelf());
   EXPECT_TRUE(gm().canvasEncounter->activeSelf());
 
-  gm().abrirAboutUs();
-  settle();
+  click(buttonIn(gm().canvasEncounter, "Back to start"));
+  click(buttonIn(gm().canvasInicio, "About us"));
+  ASSERT_TRUE(gm().canvasAboutUs->activeSelf());
   tap(SDL_SCANCODE_ESCAPE);
   EXPECT_FALSE(gm().canvasAboutUs->activeSelf());
 

@@ -62,7 +62,7 @@ TEST_P(SmallScreens, TheResultsScrollToTheirLastCardAndTheMessageBoxFits) {
   ASSERT_FALSE(cards.empty());
   const DrawnItem* list = drawn(*gm().contenedorEnemigos);
   ASSERT_NE(list, nullptr);
-  const ScreenRect& lastCard = scrollTo(*cards.back()).rect;
+  const ScreenRect lastCard = scrollTo(*cards.back()).rect;
   EXPECT_TRUE(inside(lastCard, sceneArea()));
 
   click(buttonIn(gm().canvasResultadosEncuentros, "Back to the form"));
