@@ -1,7 +1,8 @@
 // The desktop front end's frame costs, headless (SDL's software renderer on a surface): the cold
 // start of the app to its first presented frame, one frame of the results screen with four
-// cards, built (scene walk and ImGui draw lists) and fully rendered, and a second of the window's
-// loop at rest on that screen, which should draw nothing and cost next to nothing.
+// cards, built (scene walk and ImGui draw lists) and fully rendered, a move of the pointer over
+// the form, and a second of the window's loop at rest on that screen, which should draw nothing
+// and cost next to nothing.
 #include <benchmark/benchmark.h>
 
 // Built without the desktop front end (EB_BUILD_DESKTOP off) there is nothing to measure.
@@ -16,6 +17,7 @@ BENCHMARK(BM_DesktopFrontEnd);
 }  // namespace
 #else
 
+#include "desktop/frame/frame_pacer.h"
 #include "desktop/testing/headless_front_end.h"
 #include "testing/recording_application.h"
 #include "testing/seeded_random.h"
@@ -87,6 +89,34 @@ void BM_RenderResultsFrame(benchmark::State& state) {
   state.counters["cards"] = static_cast<double>(screen.cards());
 }
 BENCHMARK(BM_RenderResultsFrame)->Unit(benchmark::kMicrosecond);
+
+// The pointer moved over the form as a person sweeps it, down its controls: the frame that takes
+// a move, drawn again only where a control lit up or went dark, and the frame after it, built and
+// found unchanged. 200 moves, 7 s of the app's time, so that no full-screen advert comes.
+void BM_PointerMoveOverTheForm(benchmark::State& state) {
+  fakes::RecordingApplication application;
+  SeededRandom random(1u);
+  desktop::HeadlessFrontEnd frontEnd(application, random.random);
+  frontEnd.start();
+  frontEnd.host().game().abrirEncounter();
+  frontEnd.frame();
+  frontEnd.runFor(desktop::FramePacer::kBlinkSeconds + 1.0);  // its first field's caret stops
+  const float height = static_cast<float>(frontEnd.height());
+  const float width = static_cast<float>(frontEnd.width());
+  const int presented = frontEnd.framesPresented();
+  int move = 0;
+  for (auto _ : state) {
+    const int at = move % 40 < 20 ? move % 20 : 19 - move % 20;
+    frontEnd.movePointer(width * (0.3f + 0.1f * static_cast<float>(move % 4)),
+                         40.0f + static_cast<float>(at) * (height - 140.0f) / 19.0f);
+    frontEnd.frame();
+    frontEnd.frame();
+    ++move;
+  }
+  state.counters["presented per move"] =
+      static_cast<double>(frontEnd.framesPresented() - presented) / static_cast<double>(move);
+}
+BENCHMARK(BM_PointerMoveOverTheForm)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 // 100 seconds in all, so that the full-screen advert (180 s after start-up) stays away.
 void BM_OneSecondAtRest(benchmark::State& state) {

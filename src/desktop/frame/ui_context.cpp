@@ -104,8 +104,11 @@ UiContext::UiContext(const Options& options) {
     config.OversampleV = 1;
     config.PixelSnapH = true;
     config.SizePixels = pixels;
+    // What a person types shows in body text; the titles and the adverts' texts are the app's own,
+    // and need Latin-1 only, which keeps the atlas, and the start, small.
+    const ImWchar* ranges = i == 0 ? kGlyphRanges : io.Fonts->GetGlyphRangesDefault();
     const ImFont* font =
-        fileThere ? io.Fonts->AddFontFromFileTTF(options.fontPath, pixels, &config, kGlyphRanges) : nullptr;
+        fileThere ? io.Fonts->AddFontFromFileTTF(options.fontPath, pixels, &config, ranges) : nullptr;
     if (i == 0) loadedFontFile_ = font != nullptr;
     if (!loadedFontFile_) {
       // ImGui's own font is drawn for 13 pixels.

@@ -20,8 +20,8 @@ bool unseenWithoutAsking(const char* driver);
 // Whether the window should draw with SDL's software renderer into a plain window surface: when
 // the user has chosen nothing (SDL_RENDER_DRIVER, SDL_FRAMEBUFFER_ACCELERATION) and the machine
 // has no GPU to render with. OpenGL would then run on Mesa's software rasteriser, which for a
-// window that draws only when something changes costs about as much per frame and five times the
-// memory (about 110 MB and 30 threads against 23 MB and one).
+// window that draws only when something changes costs more per frame, more than four times the
+// memory and some thirty threads (./dev idle measures both).
 bool preferSoftwareRenderer(const char* renderDriver, const char* framebufferAcceleration, bool gpuPresent);
 
 // Whether `folder` holds a GPU's render node (renderD128 and on), as the kernel makes for every

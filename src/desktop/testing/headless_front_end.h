@@ -43,8 +43,8 @@ class HeadlessFrontEnd {
     // The canvas is the window the app would open on a display with this usable area (a large
     // one gives the preferred 480 by 860).
     DisplayArea display{0, 0, 1920, 1080};
-    // A window its user has resized, to this many points (where a window manager lets them,
-    // whatever the size): the canvas then has this size instead.
+    // A window resized to this width and height, in points: the canvas then has this size
+    // instead. A window manager may hold a window to its minimum size, but need not.
     std::optional<DisplayArea> resizedTo;
     UiContext::Options ui;
     adsdk::LocalAdsSdk::Options ads;
