@@ -61,6 +61,7 @@ class HeadlessApp : public ::testing::Test {
   GameManager& gm() { return app->host().game(); }
   void settle() { app->runFor(0.5); }
 
+  // What the last frame drew for `object`; null for nothing. The item lives until the next frame.
   const DrawnItem* drawn(const engine::SceneObject& object, int option = -1) {
     return app->drawn(object, option);
   }
@@ -79,8 +80,9 @@ class HeadlessApp : public ::testing::Test {
     return sceneArea();
   }
 
-  // Scrolls, with the wheel over where it lies, until the last frame drew `object` in sight.
-  const DrawnItem& scrollTo(const engine::SceneObject& object, int option = -1) {
+  // Scrolls, with the wheel over where it lies, until the last frame drew `object` in sight. The
+  // item is a copy: what a frame drew is rebuilt by the next one.
+  DrawnItem scrollTo(const engine::SceneObject& object, int option = -1) {
     const DrawnItem* item = drawn(object, option);
     if (item == nullptr) throw std::logic_error(object.name() + " is not drawn");
     for (int turn = 0; turn < 60 && !inside(item->rect, reachable(option)); ++turn) {
