@@ -1,24 +1,15 @@
 // An accessibility audit (axe-core) of every screen, box and advert the app shows, on the phone
 // and on the desktop, in light and dark: no violations at all.
 
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
-import { launch, openApp, serveSite } from "./harness.mjs";
+import { openApp, useSite } from "./harness.mjs";
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
-let browser;
-let server;
-before(async () => {
-  browser = await launch();
-  server = await serveSite();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const site = useSite();
 
 /** The audit's violations, each with the elements it found. @param {import("playwright-core").Page} page */
 async function violations(page) {
@@ -32,7 +23,7 @@ for (const kind of /** @type {const} */ (["phone", "desktop"])) {
   for (const colorScheme of /** @type {const} */ (["light", "dark"])) {
     describe(`on a ${kind}, ${colorScheme}`, () => {
       test("every screen, the message box, the about screen and the adverts pass the audit", async () => {
-        const { app, page, close } = await openApp(browser, server.url, kind, { clock: true, colorScheme });
+        const { app, page, close } = await openApp(site.browser, site.url, kind, { clock: true, colorScheme });
         await page.clock.runFor(2_000); // the banner
         /** @type {Record<string, string[]>} */
         const found = {};

@@ -2,25 +2,16 @@
 // the full-screen advert 180 s after start-up and 180 s after each show, closed by a tap, a
 // click, Enter or Escape, and what the page does between routines (no timer spins).
 
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { launch, openApp, serveSite } from "./harness.mjs";
+import { openApp, useSite } from "./harness.mjs";
 
-let browser;
-let server;
-before(async () => {
-  browser = await launch();
-  server = await serveSite();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const site = useSite();
 
 for (const kind of /** @type {const} */ (["phone", "desktop"])) {
   describe(`on a ${kind}`, () => {
     test("the full-screen advert comes at 180 s, covers the page, and goes with its Close", async () => {
-      const { app, page, close } = await openApp(browser, server.url, kind, { clock: true });
+      const { app, page, close } = await openApp(site.browser, site.url, kind, { clock: true });
       const advert = page.getByRole("dialog", { name: "Advertisement" });
       const banner = page.getByRole("complementary", { name: "Advertisement" });
       await page.clock.runFor(2_000);
@@ -67,7 +58,7 @@ for (const kind of /** @type {const} */ (["phone", "desktop"])) {
 }
 
 test("at rest the page holds one timer, for the next routine due, and asks for no frame", async () => {
-  const { page, close } = await openApp(browser, server.url, "desktop", { clock: true, watchTimers: true });
+  const { page, close } = await openApp(site.browser, site.url, "desktop", { clock: true, watchTimers: true });
   await page.clock.runFor(2_000);
   // The banner and the first full-screen advert have loaded: the next routine is the end of the
   // advert cycle's 180 s wait.
@@ -81,7 +72,7 @@ test("at rest the page holds one timer, for the next routine due, and asks for n
 });
 
 test("a tab back from the background, whose timers the browser held back, catches up at once", async () => {
-  const { page, close } = await openApp(browser, server.url, "phone", { clock: true, watchTimers: true });
+  const { page, close } = await openApp(site.browser, site.url, "phone", { clock: true, watchTimers: true });
   const advert = page.getByRole("dialog", { name: "Advertisement" });
   await page.clock.runFor(2_000);
   // In the background the page's timers do not fire, while its clock runs on.

@@ -2,9 +2,9 @@
 // the results and back, the message box, the filters, clearing, the option lists, the about
 // screen, the store link and quitting.
 
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { launch, openApp, serveSite, viewports } from "./harness.mjs";
+import { openApp, useSite, viewports } from "./harness.mjs";
 
 /** The four filter lists, in the order the culture's collation gives them. */
 const optionLists = {
@@ -38,21 +38,12 @@ const optionLists = {
 
 const books = ["AA", "AA2", "AA3", "AA4", "PW", "DS", "AIT", "SS", "DF", "AS", "TTC", "TDA"];
 
-let browser;
-let server;
-before(async () => {
-  browser = await launch();
-  server = await serveSite();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const site = useSite();
 
 for (const kind of /** @type {const} */ (["phone", "desktop"])) {
   describe(`on a ${kind}`, () => {
     test("a whole request: the form, the lines and cards, again, and back to the form as it was", async () => {
-      const { app, page, close } = await openApp(browser, server.url, kind);
+      const { app, page, close } = await openApp(site.browser, site.url, kind);
       await app.screenshot("start");
       await app.press("Build an encounter");
       await page.getByRole("heading", { name: "New encounter" }).waitFor();
@@ -99,7 +90,7 @@ for (const kind of /** @type {const} */ (["phone", "desktop"])) {
     });
 
     test("no difficulty: the message box over the form, which is inert under it, until OK", async () => {
-      const { app, page, close } = await openApp(browser, server.url, kind);
+      const { app, page, close } = await openApp(site.browser, site.url, kind);
       await app.press("Build an encounter");
       await app.field("Party size").fill("4");
       await app.press("Generate encounter");
@@ -129,7 +120,7 @@ for (const kind of /** @type {const} */ (["phone", "desktop"])) {
     });
 
     test("a filter narrows the cards to the creatures it names", async () => {
-      const { app, close } = await openApp(browser, server.url, kind);
+      const { app, close } = await openApp(site.browser, site.url, kind);
       await app.press("Build an encounter");
       await app.field("Party size").fill("4");
       await app.field("Party level").fill("6");
@@ -151,7 +142,7 @@ for (const kind of /** @type {const} */ (["phone", "desktop"])) {
     });
 
     test("Clear the form empties the numbers and the lists and keeps the ticks", async () => {
-      const { app, page, close } = await openApp(browser, server.url, kind);
+      const { app, page, close } = await openApp(site.browser, site.url, kind);
       await app.press("Build an encounter");
       await app.field("Party size").fill("3");
       await app.field("Party level").fill("7");
@@ -175,7 +166,7 @@ for (const kind of /** @type {const} */ (["phone", "desktop"])) {
     });
 
     test("the four filter lists stand in the culture's order, each after its no-filter entry", async () => {
-      const { app, close } = await openApp(browser, server.url, kind);
+      const { app, close } = await openApp(site.browser, site.url, kind);
       await app.press("Build an encounter");
       for (const [label, expected] of Object.entries(optionLists)) {
         assert.deepEqual(await app.options(label), expected, label);
@@ -185,7 +176,7 @@ for (const kind of /** @type {const} */ (["phone", "desktop"])) {
     });
 
     test("the about screen, its store link in a new tab, and Escape back to the start", async () => {
-      const { app, page, context, close } = await openApp(browser, server.url, kind);
+      const { app, page, context, close } = await openApp(site.browser, site.url, kind);
       await app.press("About us");
       await page.getByRole("heading", { name: "About us" }).waitFor();
       assert.equal(await page.getByRole("heading", { name: "Encounter Builder" }).isVisible(), false, "the about screen covers the start");
@@ -209,7 +200,7 @@ for (const kind of /** @type {const} */ (["phone", "desktop"])) {
     });
 
     test("Quit in a tab the page cannot close: the app starts afresh and says the tab can be closed", async () => {
-      const { app, page, logs, close } = await openApp(browser, server.url, kind);
+      const { app, page, logs, close } = await openApp(site.browser, site.url, kind);
       await app.press("Build an encounter");
       await app.field("Party size").fill("5");
       await app.press("Back to start");
@@ -226,7 +217,7 @@ for (const kind of /** @type {const} */ (["phone", "desktop"])) {
 }
 
 test("a dark device gets the dark colours, and a 320 px phone with text at 200 % still fits every control", async () => {
-  const { app, page, close } = await openApp(browser, server.url, "phone", { colorScheme: "dark", width: 320 });
+  const { app, page, close } = await openApp(site.browser, site.url, "phone", { colorScheme: "dark", width: 320 });
   const background = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
   assert.equal(background, "rgb(23, 22, 28)");
   await page.evaluate(() => (document.documentElement.style.fontSize = "200%"));
@@ -245,7 +236,7 @@ test("a dark device gets the dark colours, and a 320 px phone with text at 200 %
 });
 
 test("every control on a desktop-width screen is at least 44 px high", async () => {
-  const { app, page, close } = await openApp(browser, server.url, "desktop");
+  const { app, page, close } = await openApp(site.browser, site.url, "desktop");
   await app.press("Build an encounter");
   const heights = await page.locator("form.screen:not([hidden])").evaluate((form) =>
     [...form.querySelectorAll("input[type=text], select, button, label.toggle")].map((c) => c.getBoundingClientRect().height),
@@ -256,14 +247,14 @@ test("every control on a desktop-width screen is at least 44 px high", async () 
 });
 
 test("the start screen comes drawn in the page, and the app takes it over element for element", async () => {
-  const bare = await browser.newContext({ ...viewports.phone, javaScriptEnabled: false });
+  const bare = await site.browser.newContext({ ...viewports.phone, javaScriptEnabled: false });
   const page = await bare.newPage();
-  await page.goto(server.url);
+  await page.goto(site.url);
   assert.equal(await page.getByRole("heading", { name: "Encounter Builder" }).isVisible(), true, "drawn with no script at all");
   assert.deepEqual(await page.locator("main button").allTextContents(), ["Build an encounter", "About us", "Quit"]);
   await bare.close();
 
-  const context = await browser.newContext(viewports.phone);
+  const context = await site.browser.newContext(viewports.phone);
   // The module arrives late, as on a slow network.
   await context.route("**/*.wasm", async (route) => {
     await new Promise((done) => setTimeout(done, 1500));
@@ -279,7 +270,7 @@ test("the start screen comes drawn in the page, and the app takes it over elemen
   const errors = [];
   early.on("pageerror", (error) => errors.push(error.message));
   early.on("console", (message) => message.type() === "error" && errors.push(message.text()));
-  await early.goto(server.url, { waitUntil: "domcontentloaded" });
+  await early.goto(site.url, { waitUntil: "domcontentloaded" });
   // Pressed before the app runs: the press is made once it does.
   await early.getByRole("button", { name: "Build an encounter" }).tap();
   await early.getByRole("heading", { name: "New encounter" }).waitFor();
@@ -292,11 +283,11 @@ test("the start screen comes drawn in the page, and the app takes it over elemen
 });
 
 test("Quit closes a tab the browser lets the page close (one a script opened)", async () => {
-  const context = await browser.newContext(viewports.desktop);
+  const context = await site.browser.newContext(viewports.desktop);
   const opener = await context.newPage();
-  await opener.goto(server.url);
+  await opener.goto(site.url);
   const opened = context.waitForEvent("page");
-  await opener.evaluate((url) => window.open(url, "_blank"), server.url);
+  await opener.evaluate((url) => window.open(url, "_blank"), site.url);
   const tab = await opened;
   await tab.getByRole("heading", { name: "Encounter Builder" }).waitFor();
   const closed = tab.waitForEvent("close");

@@ -7,6 +7,7 @@ import { existsSync, mkdirSync, rmSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import assert from "node:assert/strict";
+import { after, before } from "node:test";
 import { chromium } from "playwright-core";
 import { buildSite } from "../tools/build-site.mjs";
 import { startServer } from "../tools/serve.mjs";
@@ -47,6 +48,36 @@ export function launch() {
       "--disable-sync",
     ],
   });
+}
+
+/**
+ * The browser and the served site that the tests of one file share: started before the first test
+ * and closed after the last.
+ * @returns {{browser: import("playwright-core").Browser, url: string}}
+ */
+export function useSite() {
+  /** @type {import("playwright-core").Browser | undefined} */
+  let browser;
+  /** @type {Awaited<ReturnType<typeof serveSite>> | undefined} */
+  let server;
+  before(async () => {
+    browser = await launch();
+    server = await serveSite();
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+  return {
+    get browser() {
+      if (!browser) throw new Error("the browser starts before the tests");
+      return browser;
+    },
+    get url() {
+      if (!server) throw new Error("the site is served before the tests");
+      return server.url;
+    },
+  };
 }
 
 /** Builds the site into build/web-test/NAME and serves it; `stamp` makes a different build. */

@@ -6,9 +6,9 @@
 // error or console error fails the run. EB_TAPPER_SEED repeats a run; EB_TAPPER_EVENTS sets its
 // length per viewport.
 
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { launch, openApp, serveSite } from "./harness.mjs";
+import { openApp, useSite } from "./harness.mjs";
 
 const seed = Number(process.env.EB_TAPPER_SEED ?? 20261230);
 const events = Number(process.env.EB_TAPPER_EVENTS ?? 1500);
@@ -29,16 +29,7 @@ function random(state) {
   };
 }
 
-let browser;
-let server;
-before(async () => {
-  browser = await launch();
-  server = await serveSite();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const site = useSite();
 
 /**
  * Picks the `pick`-th share of the controls in sight, brings it into view and says where it is.
@@ -68,7 +59,7 @@ function pageIsWhole() {
 
 for (const kind of /** @type {const} */ (["phone", "desktop"])) {
   test(`${events} random events on a ${kind} (seed ${seed})`, async () => {
-    const { app, page, context, close } = await openApp(browser, server.url, kind, { clock: true });
+    const { app, page, context, close } = await openApp(site.browser, site.url, kind, { clock: true });
     // The store link opens a tab over the app's; the person closes it and comes back.
     context.on("page", (tab) => tab.close().then(() => page.bringToFront()));
     const next = random(seed + (kind === "phone" ? 0 : 1));
