@@ -37,6 +37,20 @@ inline engine::SceneObject* findObject(engine::SceneObject& root,
   return nullptr;
 }
 
+// Every object under `panel` (itself included) that carries a control a user works: a field,
+// a list, a toggle or a button, in scene order, hidden ones included.
+inline std::vector<const engine::SceneObject*> controls(engine::SceneObject& panel) {
+  std::vector<const engine::SceneObject*> found;
+  engine::walkInSceneOrder(panel, [&found](engine::SceneObject& o) {
+    if (o.get<engine::TextInput>() || o.get<engine::Dropdown>() || o.get<engine::Toggle>() ||
+        o.get<engine::Button>()) {
+      found.push_back(&o);
+    }
+    return false;
+  });
+  return found;
+}
+
 // The first object under `panel` whose widget W satisfies `matches`.
 template <class W>
 engine::SceneObject& withWidget(engine::SceneObject* panel, const std::function<bool(const W&)>& matches,

@@ -21,6 +21,7 @@ using desktop::Key;
 using desktop::ScreenRect;
 
 using scene_query::buttonIn;
+using scene_query::controls;
 using scene_query::findObject;
 using scene_query::labelWithText;
 using scene_query::nthWith;

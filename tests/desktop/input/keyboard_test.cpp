@@ -14,19 +14,6 @@ class Keyboard : public HeadlessApp {
  public:
   const engine::SceneObject* focused() { return app->view().sceneView().focusedControl(); }
 
-  // Every control of `panel`, in scene order.
-  static std::vector<const engine::SceneObject*> controls(engine::SceneObject& panel) {
-    std::vector<const engine::SceneObject*> found;
-    std::function<void(engine::SceneObject&)> walk = [&](engine::SceneObject& o) {
-      if (o.get<engine::TextInput>() || o.get<engine::Dropdown>() || o.get<engine::Toggle>() ||
-          o.get<engine::Button>())
-        found.push_back(&o);
-      for (const auto& child : o.children()) walk(*child);
-    };
-    walk(panel);
-    return found;
-  }
-
   // From the start screen, whose first control has the focus, into the form by keyboard.
   void openFormByKeyboard() {
     ASSERT_EQ(focused(), &buttonIn(gm().canvasInicio, "Build an encounter"));

@@ -28,19 +28,6 @@ class Layout : public HeadlessApp {
     open(o);
   }
 
-  // Every control of `panel`, in scene order.
-  static std::vector<const engine::SceneObject*> controls(engine::SceneObject& panel) {
-    std::vector<const engine::SceneObject*> found;
-    std::function<void(engine::SceneObject&)> walk = [&](engine::SceneObject& o) {
-      if (o.get<engine::TextInput>() || o.get<engine::Dropdown>() || o.get<engine::Toggle>() ||
-          o.get<engine::Button>())
-        found.push_back(&o);
-      for (const auto& child : o.children()) walk(*child);
-    };
-    walk(panel);
-    return found;
-  }
-
   // The label that names `control`: the one just before it, or just before the group it opens.
   static const engine::SceneObject* captionOf(const engine::SceneObject& control) {
     for (const engine::SceneObject* at = &control; at->parent() != nullptr; at = at->parent()) {
