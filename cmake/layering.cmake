@@ -89,6 +89,7 @@ foreach(source IN LISTS bench_sources)
   get_filename_component(name ${source} NAME_WE)
   eb_place(${source} ${name})
 endforeach()
+eb_place(bench/web_request_median.cpp web_request_median)
 get_property(fuzz_links GLOBAL PROPERTY EB_FUZZ_LINKS)
 eb_place(fuzz ${fuzz_links})
 

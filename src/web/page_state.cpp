@@ -148,6 +148,17 @@ void optionalId(JsonWriter& json, const char* name, const std::optional<std::str
 
 }  // namespace
 
+std::string pageId(const engine::SceneObject& object) {
+  std::string id;
+  for (const SceneObject* at = &object; at->parent() != nullptr; at = at->parent()) {
+    const auto& siblings = at->parent()->children();
+    std::size_t position = 0;
+    while (siblings[position].get() != at) ++position;
+    id = id.empty() ? std::to_string(position) : std::to_string(position) + "." + id;
+  }
+  return id;
+}
+
 std::string pageState(const app::AppHost& host) {
   JsonWriter json;
   json.beginObject();

@@ -31,4 +31,7 @@ namespace web {
 
 std::string pageState(const app::AppHost& host);
 
+// The id the picture gives `object`.
+std::string pageId(const engine::SceneObject& object);
+
 }  // namespace web

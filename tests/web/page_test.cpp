@@ -12,6 +12,7 @@
 
 #include "testing/scripted_random.h"
 #include "testing/seeded_random.h"
+#include "web/page_state.h"
 
 namespace {
 
@@ -232,6 +233,16 @@ TEST_F(PageTest, AnyTextInAFieldComesBackAsItWasTyped) {
     ASSERT_TRUE(page.setText(field, text));
     EXPECT_EQ(find("field", "label", "Party size")["text"], text);
   }
+}
+
+// What pageId() gives an object is the id the picture shows for it, so a caller that knows an
+// object can name it to the actions.
+TEST_F(PageTest, AnObjectsPageIdIsItsIdInThePicture) {
+  ASSERT_TRUE(press("Build an encounter"));
+  engine::Scene& scene = page.host().scene();
+  EXPECT_EQ(web::pageId(*scene.find("generate")), top()["submit"]);
+  EXPECT_EQ(web::pageId(*scene.find("partySize")), id("field", "label", "Party size"));
+  EXPECT_EQ(web::pageId(*scene.find("sourceTDA")), find("group", "label", "Source books")["items"][11]["id"]);
 }
 
 }  // namespace

@@ -8,44 +8,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/clock.h"
-#include "engine/random.h"
+#include "testing/seeded_random.h"
 #include "web/page.h"
+#include "web/page_state.h"
 
 namespace {
-
-class SeededRandom final : public engine::Random {
- public:
-  int range(int min, int maxExclusive) override {
-    if (maxExclusive <= min) return min;
-    return std::uniform_int_distribution<int>(min, maxExclusive - 1)(engine_);
-  }
-
- private:
-  std::mt19937 engine_{20240601u};
-};
-
-// The page's id of the object named `name`: its child positions from the top, joined by dots.
-std::string idOf(engine::Scene& scene, const std::string& name) {
-  const engine::SceneObject* object = scene.find(name);
-  if (object == nullptr) {
-    std::fprintf(stderr, "no object %s in the scene\n", name.c_str());
-    std::exit(1);
-  }
-  std::string id;
-  for (const engine::SceneObject* at = object; at->parent() != nullptr; at = at->parent()) {
-    const auto& siblings = at->parent()->children();
-    const auto position =
-        std::find_if(siblings.begin(), siblings.end(), [at](const auto& c) { return c.get() == at; });
-    const std::string part = std::to_string(position - siblings.begin());
-    id = id.empty() ? part : part + "." + id;
-  }
-  return id;
-}
 
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -57,17 +28,26 @@ double median(std::vector<double> values) {
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
   engine::ManualClock clock;
-  SeededRandom random;
+  fakes::SeededRandom random(20240601u, fakes::SeededRandom::Keep::nothing);
   web::Page page(clock, random);
   page.start();
   engine::Scene& scene = page.host().scene();
-  page.press(idOf(scene, "openForm"));
-  page.setText(idOf(scene, "partySize"), "4");
-  page.setText(idOf(scene, "partyLevel"), "5");
-  page.setText(idOf(scene, "maxEnemies"), "8");
-  page.choose(idOf(scene, "difficulty"), 2);
-  const std::string generate = idOf(scene, "generate");
-  const std::string back = idOf(scene, "backToForm");
+  // The page's id of the object named `name`.
+  const auto idOf = [&scene](const char* name) {
+    const engine::SceneObject* object = scene.find(name);
+    if (object == nullptr) {
+      std::fprintf(stderr, "no object %s in the scene\n", name);
+      std::exit(1);
+    }
+    return web::pageId(*object);
+  };
+  page.press(idOf("openForm"));
+  page.setText(idOf("partySize"), "4");
+  page.setText(idOf("partyLevel"), "5");
+  page.setText(idOf("maxEnemies"), "8");
+  page.choose(idOf("difficulty"), 2);
+  const std::string generate = idOf("generate");
+  const std::string back = idOf("backToForm");
 
   using Clock = std::chrono::steady_clock;
   const auto micros = [](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
