@@ -83,7 +83,6 @@ class AppHost {
   // The SDK that serves the house adverts the front ends draw and close.
   adsdk::LocalAdsSdk& localAds() { return localAds_; }
   const adsdk::LocalAdsSdk& localAds() const { return localAds_; }
-  const engine::Clock& realTime() const { return realTime_; }
   const engine::Clock& gameTime() const { return gameClock_; }
   engine::RoutineRunner& routines() { return runner_; }
 

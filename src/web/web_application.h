@@ -21,7 +21,7 @@ struct Effect {
 class WebApplication final : public engine::Application {
  public:
   // The page has no frame rate to cap: it draws when the scene changes.
-  void setTargetFrameRate(int framesPerSecond) override { targetFrameRate_ = framesPerSecond; }
+  void setTargetFrameRate(int) override {}
   // Never sleeping becomes a screen wake lock, where the browser has one.
   void setSleepTimeout(int seconds) override;
   void openUrl(std::string_view address) override {
@@ -30,12 +30,10 @@ class WebApplication final : public engine::Application {
   void quit() override { effects_.push_back({Effect::Kind::quit, {}}); }
   void log(std::string_view line) override { effects_.push_back({Effect::Kind::log, std::string(line)}); }
 
-  int targetFrameRate() const { return targetFrameRate_; }
   // The effects asked for since the last take, in order.
   std::vector<Effect> takeEffects();
 
  private:
-  int targetFrameRate_ = 0;
   std::vector<Effect> effects_;
 };
 
